@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -54,32 +55,44 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
       !event->isAutoRepeat()) {
-    for (ui::Control* control : form_.controls()) {
-      auto* button = dynamic_cast<ui::CommandButton*>(control);
-      if (button && button->cancel() && button->visible() && button->enabled()) {
-        front_.click(*button);
-        event->accept();
-        return;
-      }
+    if (ui::CommandButton* button = ui::cancelButton(form_)) {
+      front_.click(*button);
+      event->accept();
+      return;
     }
   }
   QWidget::keyPressEvent(event);
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+  QWidget* focused = focusWidget();
+  const ui::Control* from = nullptr;
+  for (ui::Control* control : form_.controls()) {
+    QWidget* shown = front_.widget(*control);
+    if (shown && focused && (shown == focused || shown->isAncestorOf(focused))) from = control;
+  }
+  if (ui::Control* to = ui::nextStop(form_, from, !next)) {
+    if (QWidget* target = front_.widget(*to))
+      target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+  }
+  return true;
+}
+
 // --- FrontEnd --------------------------------------------------------------------------------
 
-FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
+FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
   registerPictures();
   // Dialogs and any window Qt makes on its own show the editor's icon and draw in its font too.
   QApplication::setWindowIcon(windowIcon());
   QApplication::setFont(baseFont());
   focusWatch_ = std::make_unique<QObject>();
   QObject::connect(
-      qApp, &QApplication::focusChanged, focusWatch_.get(), [](QWidget* before, QWidget* now) {
+      qApp, &QApplication::focusChanged, focusWatch_.get(), [this](QWidget* before, QWidget* now) {
         if (auto* window = before ? qobject_cast<FormWindow*>(before->window()) : nullptr)
           window->focusRing()->follow(nullptr);
         if (auto* window = now ? qobject_cast<FormWindow*>(now->window()) : nullptr)
           window->focusRing()->follow(now);
+        keysWentTo(now);
       });
   for (ui::Form* form : forms) {
     auto state = std::make_unique<FormState>();
@@ -93,15 +106,12 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
       auto controlState = std::make_unique<ControlState>();
       controlState->control = control;
       ControlState* watched = controlState.get();
-      if (auto* button = dynamic_cast<ui::CommandButton*>(control)) {
-        // The hourglass shows at once: the handler that set it runs before control returns.
-        control->setObserver([this, watched, button] {
-          watched->dirty = true;
-          watchPointer(button, button->pointer());
-        });
-      } else {
-        control->setObserver([watched] { watched->dirty = true; });
-      }
+      auto* button = dynamic_cast<ui::CommandButton*>(control);
+      // The hourglass shows at once: the handler that set it runs before control returns.
+      control->setObserver([this, watched, button] {
+        watched->dirty = true;
+        if (button) watchPointer(button, button->pointer());
+      });
       state->controls.push_back(std::move(controlState));
     }
     forms_.push_back(std::move(state));
@@ -109,20 +119,20 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
 }
 
 FrontEnd::~FrontEnd() {
+  focusWatch_.reset();
   for (auto& state : forms_) {
     state->form->setObserver(nullptr);
     for (auto& control : state->controls) control->control->setObserver(nullptr);
   }
-  if (!busy_.empty()) QApplication::restoreOverrideCursor();
+  if (hourglass_.shown()) QApplication::restoreOverrideCursor();
 }
 
 void FrontEnd::watchPointer(const void* owner, ui::Pointer pointer) {
-  if (pointer == ui::Pointer::Hourglass) {
-    if (busy_.insert(owner).second && busy_.size() == 1)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (busy_.erase(owner) && busy_.empty()) {
+  if (!hourglass_.set(owner, pointer)) return;
+  if (hourglass_.shown())
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
     QApplication::restoreOverrideCursor();
-  }
 }
 
 void FrontEnd::createWindow(FormState& state) {
@@ -182,100 +192,66 @@ void FrontEnd::flush() {
     if (state->dirty) syncWindow(*state);
     // A hidden window's controls wait until it is shown again.
     if (!state->form->visible()) continue;
-    bool synced = false;
+    // When controls came into view, went or moved, a control now covered by another is hidden
+    // too, and one no longer covered comes back.
+    const bool relaid = state->layout != state->form->layoutChanges();
     for (auto& control : state->controls) {
-      if (!control->dirty || !control->view) continue;
-      control->dirty = !control->view->sync();
-      synced = true;
+      if (!control->view) continue;
+      if (relaid && !control->dirty && !ui::onView(*control->control)) control->dirty = true;
+      if (control->dirty) control->dirty = !control->view->sync();
     }
-    if (synced) orderTabs(*state);
-    if (state->form->focused() != state->focused) {
-      state->focused = state->form->focused();
-      QWidget* target = state->focused ? widget(*state->focused) : nullptr;
-      if (target) target->setFocus();
+    if (relaid) {
+      state->layout = state->form->layoutChanges();
+      stack(*state);
     }
+    placeKeys(*state);
   }
-  // A window opened by the person's action on another window that stays up is a pop-up of that
-  // window (the date calculator over Step 6, the image picker over its page).
-  FormState* acted = stateOf(actingOn_);
-  if (acted && (!acted->form->visible() || !acted->window)) acted = nullptr;
-  std::vector<FormState*> opened, cameUp;
-  for (auto& state : forms_) {
-    if (!state->window || !state->form->visible() || ended_) continue;
-    if (state->form->shows() == state->shows) continue;
-    state->shows = state->form->shows();
-    opened.push_back(state.get());
-    if (acted && acted != state.get()) own(*state, acted);
-  }
-  // Show the windows that come up before hiding those that go, so the screen is never empty.
-  for (auto& state : forms_) {
-    FormWindow* window = state->window.get();
-    if (window && state->form->visible() && !ended_ && !window->isVisible()) {
-      window->show();
-      state->shownAt = ++windowsShown_;
-      cameUp.push_back(state.get());
-      // The offscreen platform used by the tests has no stacking of its own windows.
-      if (!state->owner && QGuiApplication::platformName() != "offscreen") {
-        window->raise();
-        window->activateWindow();
-      }
-    }
-  }
-  for (auto& state : forms_) {
-    FormWindow* window = state->window.get();
-    if (window && (!state->form->visible() || ended_) && window->isVisible()) window->hide();
-  }
-  // A pop-up whose window went passes to the window the person acted on, or else to the one that
-  // came up in its place (the page after "Next >>>"), and stays above it; with neither it is a
-  // window of its own.
-  for (auto& state : forms_) {
-    if (!state->owner || !state->window || !state->window->isVisible()) continue;
-    if (state->owner->form->visible()) continue;
-    FormState* heir = acted && !acted->owner ? acted : nullptr;
-    for (FormState* shown : cameUp) {
-      if (!heir && !shown->owner && shown != state.get()) heir = shown;
-    }
-    // The platform tells the window manager whose the window is when it comes up: the pop-up
-    // comes up again, where it was, over its new window.
-    FormWindow* popUp = state->window.get();
-    const QRect place = popUp->geometry();
-    popUp->hide();
-    own(*state, heir);
-    popUp->setGeometry(place);
-    popUp->show();
-    popUp->raise();
-    // The keyboard stays on the window that came up.
-    if (heir && QGuiApplication::platformName() != "offscreen") heir->window->activateWindow();
-  }
-  // A pop-up opened again comes to the front, and so does one that just came up.
-  for (FormState* state : opened) {
-    if (state->owner && state->window->isVisible()) bringForward(*state);
-  }
+  order_.arrange(*this, ended_);
   flushing_ = false;
 }
 
-// Tab goes round a window's controls in reading order: row by row from the top, each row from the
-// left. Controls whose tops lie within half the height of a row's first control are on its row.
-void FrontEnd::orderTabs(FormState& state) {
-  std::vector<const ControlState*> stops;
-  for (const auto& control : state.controls) {
-    if (control->view && control->view->widget()->focusPolicy() & Qt::TabFocus)
-      stops.push_back(control.get());
+void FrontEnd::stack(FormState& state) {
+  std::vector<ControlState*> windows;
+  for (auto& control : state.controls) {
+    if (control->view && !ui::drawnOnWindow(*control->control)) windows.push_back(control.get());
   }
-  const auto top = [](const ControlState* c) { return c->control->top(); };
-  std::stable_sort(stops.begin(), stops.end(),
-                   [&](const ControlState* a, const ControlState* b) { return top(a) < top(b); });
-  for (auto row = stops.begin(); row != stops.end();) {
-    const int reach = top(*row) + std::max(1, (*row)->control->height() / 2);
-    auto end =
-        std::find_if(row, stops.end(), [&](const ControlState* c) { return top(c) >= reach; });
-    std::stable_sort(row, end, [](const ControlState* a, const ControlState* b) {
-      return a->control->left() < b->control->left();
-    });
-    row = end;
+  std::stable_sort(windows.begin(), windows.end(), [](ControlState* a, ControlState* b) {
+    return ui::liesAbove(*b->control, *a->control);
+  });
+  for (ControlState* control : windows) control->view->widget()->raise();
+}
+
+void FrontEnd::placeKeys(FormState& state) {
+  ui::Form& form = *state.form;
+  ui::Control* asked = nullptr;
+  if (form.focusRequests() != state.focusRequests) {
+    state.focusRequests = form.focusRequests();
+    asked = form.focused();
   }
-  for (std::size_t i = 1; i < stops.size(); ++i)
-    QWidget::setTabOrder(stops[i - 1]->view->widget(), stops[i]->view->widget());
+  ui::Control* holder = ui::keyHolder(form, asked ? asked : state.keys);
+  if (!holder || (holder == state.keys && !asked)) return;
+  giveKeys(*holder);
+}
+
+void FrontEnd::giveKeys(ui::Control& control) {
+  FormState* state = stateOf(&control.form());
+  QWidget* target = widget(control);
+  if (!state || !target) return;
+  state->keys = &control;
+  target->setFocus(Qt::TabFocusReason);
+  // A box the keys come to has its text selected, as in a dialog.
+  if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
+}
+
+void FrontEnd::keysWentTo(QWidget* now) {
+  if (flushing_ || !now) return;
+  auto* window = qobject_cast<FormWindow*>(now->window());
+  FormState* state = window ? stateOf(&window->form()) : nullptr;
+  if (!state) return;
+  for (auto& control : state->controls) {
+    QWidget* shown = control->view ? control->view->widget() : nullptr;
+    if (shown && (shown == now || shown->isAncestorOf(now))) state->keys = control->control;
+  }
 }
 
 FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
@@ -285,23 +261,59 @@ FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
   return nullptr;
 }
 
-void FrontEnd::own(FormState& popUp, FormState* owner) {
-  popUp.owner = owner;
-  // Window managers keep a dialog above the window it belongs to; a plain window they stack on
-  // its own. The kind can change only while the window is hidden.
-  if (!popUp.window->isVisible()) popUp.window->setWindowFlag(Qt::Dialog, owner != nullptr);
-  popUp.window->winId();  // the platform's window, which knows the window it stays above
-  QWindow* above = nullptr;
-  if (owner && owner->window) {
-    owner->window->winId();
-    above = owner->window->windowHandle();
-  }
-  popUp.window->windowHandle()->setTransientParent(above);
+bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
+
+bool FrontEnd::onScreen(const ui::Form& form) const {
+  FormWindow* shown = window(form);
+  return shown && shown->isVisible();
 }
 
-void FrontEnd::bringForward(FormState& popUp) {
-  popUp.window->raise();
-  popUp.window->activateWindow();
+void FrontEnd::showWindow(ui::Form& form) {
+  FormWindow* shown = window(form);
+  // The keys go where they went on the window before, or to its first stop.
+  FormState* state = stateOf(&form);
+  if (ui::Control* holder = ui::keyHolder(form, state->keys)) giveKeys(*holder);
+  shown->show();
+  // The offscreen platform used by the tests has no stacking of its own windows.
+  if (!order_.owner(form) && QGuiApplication::platformName() != "offscreen") {
+    shown->raise();
+    shown->activateWindow();
+  }
+}
+
+void FrontEnd::hideWindow(ui::Form& form) { window(form)->hide(); }
+
+void FrontEnd::own(ui::Form& popUp, ui::Form* owner) {
+  FormWindow* shown = window(popUp);
+  // Window managers keep a dialog above the window it belongs to; a plain window they stack on
+  // its own. The kind can change only while the window is hidden.
+  if (!shown->isVisible()) shown->setWindowFlag(Qt::Dialog, owner != nullptr);
+  shown->winId();  // the platform's window, which knows the window it stays above
+  QWindow* above = nullptr;
+  if (FormWindow* under = owner ? window(*owner) : nullptr) {
+    under->winId();
+    above = under->windowHandle();
+  }
+  shown->windowHandle()->setTransientParent(above);
+}
+
+void FrontEnd::passOn(ui::Form& popUp, ui::Form* heir) {
+  // The platform tells the window manager whose the window is when it comes up: the pop-up
+  // comes up again, where it was, over its new window.
+  FormWindow* shown = window(popUp);
+  const QRect place = shown->geometry();
+  shown->hide();
+  own(popUp, heir);
+  shown->setGeometry(place);
+  shown->show();
+  shown->raise();
+  // The keyboard stays on the window that came up.
+  if (heir && QGuiApplication::platformName() != "offscreen") window(*heir)->activateWindow();
+}
+
+void FrontEnd::bringForward(ui::Form& popUp) {
+  window(popUp)->raise();
+  window(popUp)->activateWindow();
 }
 
 void FrontEnd::endProgram() {
@@ -320,7 +332,7 @@ void FrontEnd::closeBoxClicked(ui::Form& form) {
   form.closeBox();
   flush();
   // Never leave a process running with every window hidden.
-  if (!ended_ && !anyWindowShown()) endProgram();
+  if (!ended_ && !order_.anyShown()) endProgram();
 }
 
 void FrontEnd::click(ui::CommandButton& button) {
@@ -330,36 +342,21 @@ void FrontEnd::click(ui::CommandButton& button) {
   flush();
 }
 
-bool FrontEnd::anyWindowShown() const {
-  for (const auto& state : forms_) {
-    if (state->form->visible()) return true;
-  }
-  return false;
-}
-
 QWidget* FrontEnd::dialogParent() const {
-  const FormState* latest = nullptr;
-  for (const auto& state : forms_) {
-    if (!state->window || !state->window->isVisible()) continue;
-    if (state->form == actingOn_) return state->window.get();
-    if (!latest || state->shownAt > latest->shownAt) latest = state.get();
-  }
-  return latest ? latest->window.get() : nullptr;
+  const ui::Form* owner = order_.dialogOwner(*this);
+  return owner ? window(*owner) : nullptr;
 }
 
 FormWindow* FrontEnd::window(const ui::Form& form) const {
-  for (const auto& state : forms_) {
-    if (state->form == &form) return state->window.get();
-  }
-  return nullptr;
+  const FormState* state = stateOf(&form);
+  return state ? state->window.get() : nullptr;
 }
 
 QWidget* FrontEnd::widget(const ui::Control& control) const {
-  for (const auto& state : forms_) {
-    if (state->form != &control.form()) continue;
-    for (const auto& watched : state->controls) {
-      if (watched->control == &control) return watched->view ? watched->view->widget() : nullptr;
-    }
+  const FormState* state = stateOf(&control.form());
+  if (!state) return nullptr;
+  for (const auto& watched : state->controls) {
+    if (watched->control == &control) return watched->view ? watched->view->widget() : nullptr;
   }
   return nullptr;
 }
@@ -383,11 +380,6 @@ QIcon FrontEnd::windowIcon() {
   return icon;
 }
 
-std::vector<ui::Form*> windowsOf(Editor& editor) {
-  return {&editor.form1,  &editor.form2,  &editor.form3,  &editor.form4,  &editor.form5,
-          &editor.form6,  &editor.form7,  &editor.form8,  &editor.form9,  &editor.form10,
-          &editor.form11, &editor.form12, &editor.form13, &editor.form14, &editor.form15,
-          &editor.form16, &editor.form17, &editor.form18, &editor.form19};
-}
+std::vector<ui::Form*> windowsOf(Editor& editor) { return editor.forms(); }
 
 }  // namespace front

@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,8 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // Escape that no control took clicks the window's cancel button, while it can be clicked.
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab go round the window's stops as ui::nextStop orders them.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   FrontEnd& front_;
@@ -48,7 +49,7 @@ class FormWindow : public QWidget {
   FocusRing* focusRing_;
 };
 
-class FrontEnd {
+class FrontEnd : private ui::WindowHost {
  public:
   // Watches the given forms from now on; no window is made before its form is first shown.
   explicit FrontEnd(std::vector<ui::Form*> forms);
@@ -82,12 +83,16 @@ class FrontEnd {
   void click(ui::CommandButton& button);
 
   // The person acts on this form's window: the dialogs its handlers show belong to that window.
-  void actingOn(ui::Form& form) { actingOn_ = &form; }
-  // The window a dialog shown now belongs to, and is centred over: the window the person last
-  // acted on, while it is shown; otherwise the shown window that came up last. nullptr when no
-  // window is shown. The platform's idea of the active window plays no part: when one action
-  // shows two boxes, the second belongs to the same window as the first.
+  void actingOn(ui::Form& form) { order_.actingOn(form); }
+  // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when no
+  // window is shown.
   QWidget* dialogParent() const;
+
+  // The keys go to this control of a shown window (its window's focus, and the window's own
+  // when it is the active one).
+  void giveKeys(ui::Control& control);
+  // The keys went to this widget: its control is the one that has them on its window.
+  void keysWentTo(QWidget* widget);
 
  private:
   struct ControlState {
@@ -100,31 +105,36 @@ class FrontEnd {
     bool dirty = true;
     std::unique_ptr<FormWindow> window;
     std::vector<std::unique_ptr<ControlState>> controls;
-    ui::Control* focused = nullptr;
-    bool placed = false;   // the window has had its first place on the screen
-    int shownAt = 0;       // when the window last came up, counted in windows shown
-    int shows = 0;         // the form's shows() when last looked at
-    std::string backdrop;  // the background picture it shows
-    // A pop-up's window: the one it stays above, nullptr for a main window.
-    FormState* owner = nullptr;
+    int focusRequests = 0;        // the form's focusRequests() when last looked at
+    int layout = -1;              // the form's layoutChanges() when last looked at
+    ui::Control* keys = nullptr;  // the control that has the keys on the window
+    bool placed = false;          // the window has had its first place on the screen
+    std::string backdrop;         // the background picture it shows
   };
 
   void createWindow(FormState& state);
   void syncWindow(FormState& state);
   void watchPointer(const void* owner, ui::Pointer pointer);
   FormState* stateOf(const ui::Form* form) const;
-  void orderTabs(FormState& state);
-  // The pop-up stays above owner's window (nullptr: it is a main window again).
-  void own(FormState& popUp, FormState* owner);
-  void bringForward(FormState& popUp);
-  bool anyWindowShown() const;
+  // The controls that are windows of their own lie on one another as ui::liesAbove says.
+  static void stack(FormState& state);
+  // Where the keys go on a shown window after its controls changed (ui::keyHolder).
+  void placeKeys(FormState& state);
+
+  // ui::WindowHost
+  bool made(const ui::Form& form) const override;
+  bool onScreen(const ui::Form& form) const override;
+  void showWindow(ui::Form& form) override;
+  void hideWindow(ui::Form& form) override;
+  void own(ui::Form& popUp, ui::Form* owner) override;
+  void passOn(ui::Form& popUp, ui::Form* heir) override;
+  void bringForward(ui::Form& popUp) override;
 
   std::vector<std::unique_ptr<FormState>> forms_;
-  std::set<const void*> busy_;  // buttons and forms that show the hourglass now
+  ui::WindowOrder order_;
+  ui::Hourglass hourglass_;
   bool ended_ = false;
   bool flushing_ = false;
-  ui::Form* actingOn_ = nullptr;
-  int windowsShown_ = 0;
   std::unique_ptr<QObject> focusWatch_;  // moves the focus rings while the front end lives
 };
 

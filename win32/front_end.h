@@ -10,7 +10,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +19,7 @@ namespace win {
 
 class ControlView;
 
-class FrontEnd {
+class FrontEnd : private ui::WindowHost {
  public:
   // Watches the given forms from now on; no window is made before its form is first shown.
   explicit FrontEnd(std::vector<ui::Form*> forms);
@@ -44,9 +43,9 @@ class FrontEnd {
   HWND handle(const ui::Control& control) const;
 
   // The person acts on this form's window: the dialogs its handlers show belong to that window.
-  void actingOn(ui::Form& form) { actingOn_ = &form; }
-  // The window a dialog shown now belongs to: the window the person last acted on, while it is
-  // shown; otherwise the shown window that came up last; nullptr when none is shown.
+  void actingOn(ui::Form& form) { order_.actingOn(form); }
+  // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when none
+  // is shown.
   HWND dialogParent() const;
   // Every shown window but the dialog's owner (which the dialog disables itself) is disabled
   // while a dialog is up, and enabled again after.
@@ -91,15 +90,13 @@ class FrontEnd {
     bool dirty = true;
     HWND window = nullptr;
     std::vector<std::unique_ptr<ControlState>> controls;
-    ui::Control* focused = nullptr;
+    int focusRequests = 0;  // the form's focusRequests() when last looked at
+    int layout = -1;        // the form's layoutChanges() when last looked at
     bool placed = false;
     bool disabled = false;              // disabled under a dialog
     ui::Label* focusedLabel = nullptr;  // the label the keys go to, when the window has them
-    HWND lastFocus = nullptr;           // the control they went to before another window came up
-    int shownAt = 0;
-    int shows = 0;  // the form's shows() when last looked at
-    // A pop-up's window: the one it stays above, nullptr for a main window.
-    FormState* owner = nullptr;
+    // The control that has the keys on the window, also while another window has them.
+    ui::Control* keys = nullptr;
     std::string backdrop;
     HBITMAP picture = nullptr;
   };
@@ -112,29 +109,36 @@ class FrontEnd {
   void createWindow(FormState& state);
   void syncWindow(FormState& state);
   void watchPointer(const void* owner, ui::Pointer pointer);
-  bool anyWindowShown() const;
   static ControlView* viewOf(FormState& state, HWND window);
   // Escape: the window's cancel button is clicked, while it can be clicked.
   void clickCancel(FormState& state);
   FormState* stateOf(HWND window) const;
   FormState* stateOf(const ui::Form* form) const;
-  void own(FormState& popUp, FormState* owner);
-  // A control the Tab key stops at: a Win32 control, or a label the window draws.
-  struct TabStop {
-    ui::Control* control;
-    HWND handle;       // nullptr for a label
-    ui::Label* label;  // nullptr for a Win32 control
-  };
-  static std::vector<TabStop> tabStops(const FormState& state);
-  static void focusStop(FormState& state, const TabStop& stop);
+  // The control of the window that the keys are on now: the ringed label, or the control whose
+  // Win32 control has them; nullptr for none.
+  ui::Control* keysOn(FormState& state) const;
+  // Gives the keys to a control of the window: a label is ringed with the window holding them.
+  void focusStop(FormState& state, ui::Control& control);
+  // The controls that are windows of their own lie on one another as ui::liesAbove says.
+  static void stack(FormState& state);
+  // Where the keys go on a shown window after its controls changed (ui::keyHolder).
+  void placeKeys(FormState& state);
   bool busy(const FormState& state) const;
 
+  // ui::WindowHost
+  bool made(const ui::Form& form) const override;
+  bool onScreen(const ui::Form& form) const override;
+  void showWindow(ui::Form& form) override;
+  void hideWindow(ui::Form& form) override;
+  void own(ui::Form& popUp, ui::Form* owner) override;
+  void passOn(ui::Form& popUp, ui::Form* heir) override;
+  void bringForward(ui::Form& popUp) override;
+
   std::vector<std::unique_ptr<FormState>> forms_;
-  std::set<const void*> busy_;  // buttons and forms that show the hourglass now
+  ui::WindowOrder order_;
+  ui::Hourglass hourglass_;
   bool ended_ = false;
   bool flushing_ = false;
-  ui::Form* actingOn_ = nullptr;
-  int windowsShown_ = 0;
 };
 
 // What the program needs from Windows while it runs: the common controls and COM (for the

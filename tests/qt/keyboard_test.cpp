@@ -64,7 +64,7 @@ TEST(FocusRingTest, TheFocusedControlIsRingedOnEveryWindowOfTheWalk) {
         activate(window);
         for (ui::Control* control : form.controls()) {
           QWidget* widget = screen.widget(*control);
-          if (!control->visible() || !widget || !widget->isEnabled() ||
+          if (!ui::onView(*control) || !widget || !widget->isEnabled() ||
               !(widget->focusPolicy() & Qt::TabFocus))
             continue;
           window->setFocus();  // the keyboard on no control
