@@ -65,16 +65,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FormWindow::focusNextPrevChild(bool next) {
-  QWidget* focused = focusWidget();
-  const ui::Control* from = nullptr;
-  for (ui::Control* control : form_.controls()) {
-    QWidget* shown = front_.widget(*control);
-    if (shown && focused && (shown == focused || shown->isAncestorOf(focused))) from = control;
-  }
-  if (ui::Control* to = ui::nextStop(form_, from, !next)) {
-    if (QWidget* target = front_.widget(*to))
-      target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-  }
+  if (ui::Control* to = ui::nextStop(form_, front_.keysOn(form_), !next)) front_.giveKeys(*to);
   return true;
 }
 
@@ -87,12 +78,11 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
   QApplication::setFont(baseFont());
   focusWatch_ = std::make_unique<QObject>();
   QObject::connect(
-      qApp, &QApplication::focusChanged, focusWatch_.get(), [this](QWidget* before, QWidget* now) {
+      qApp, &QApplication::focusChanged, focusWatch_.get(), [](QWidget* before, QWidget* now) {
         if (auto* window = before ? qobject_cast<FormWindow*>(before->window()) : nullptr)
           window->focusRing()->follow(nullptr);
         if (auto* window = now ? qobject_cast<FormWindow*>(now->window()) : nullptr)
           window->focusRing()->follow(now);
-        keysWentTo(now);
       });
   for (ui::Form* form : forms) {
     auto state = std::make_unique<FormState>();
@@ -192,6 +182,8 @@ void FrontEnd::flush() {
     if (state->dirty) syncWindow(*state);
     // A hidden window's controls wait until it is shown again.
     if (!state->form->visible()) continue;
+    // The control that had the keys before its window changed.
+    ui::Control* keys = keysOn(*state->form);
     // When controls came into view, went or moved, a control now covered by another is hidden
     // too, and one no longer covered comes back.
     const bool relaid = state->layout != state->form->layoutChanges();
@@ -204,7 +196,7 @@ void FrontEnd::flush() {
       state->layout = state->form->layoutChanges();
       stack(*state);
     }
-    placeKeys(*state);
+    placeKeys(*state, keys);
   }
   order_.arrange(*this, ended_);
   flushing_ = false;
@@ -221,37 +213,36 @@ void FrontEnd::stack(FormState& state) {
   for (ControlState* control : windows) control->view->widget()->raise();
 }
 
-void FrontEnd::placeKeys(FormState& state) {
+void FrontEnd::placeKeys(FormState& state, ui::Control* keys) {
   ui::Form& form = *state.form;
   ui::Control* asked = nullptr;
   if (form.focusRequests() != state.focusRequests) {
     state.focusRequests = form.focusRequests();
     asked = form.focused();
   }
-  ui::Control* holder = ui::keyHolder(form, asked ? asked : state.keys);
-  if (!holder || (holder == state.keys && !asked)) return;
+  ui::Control* holder = ui::keyHolder(form, asked ? asked : keys);
+  if (!holder || (holder == keys && !asked && holder == keysOn(form))) return;
   giveKeys(*holder);
 }
 
 void FrontEnd::giveKeys(ui::Control& control) {
-  FormState* state = stateOf(&control.form());
   QWidget* target = widget(control);
-  if (!state || !target) return;
-  state->keys = &control;
+  if (!target) return;
   target->setFocus(Qt::TabFocusReason);
   // A box the keys come to has its text selected, as in a dialog.
   if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
 }
 
-void FrontEnd::keysWentTo(QWidget* now) {
-  if (flushing_ || !now) return;
-  auto* window = qobject_cast<FormWindow*>(now->window());
-  FormState* state = window ? stateOf(&window->form()) : nullptr;
-  if (!state) return;
+ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
+  // The window keeps the widget its keys go to, also while another window has them.
+  FormState* state = stateOf(&form);
+  QWidget* focused = state && state->window ? state->window->focusWidget() : nullptr;
+  if (!focused) return nullptr;
   for (auto& control : state->controls) {
     QWidget* shown = control->view ? control->view->widget() : nullptr;
-    if (shown && (shown == now || shown->isAncestorOf(now))) state->keys = control->control;
+    if (shown && (shown == focused || shown->isAncestorOf(focused))) return control->control;
   }
+  return nullptr;
 }
 
 FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
@@ -271,8 +262,7 @@ bool FrontEnd::onScreen(const ui::Form& form) const {
 void FrontEnd::showWindow(ui::Form& form) {
   FormWindow* shown = window(form);
   // The keys go where they went on the window before, or to its first stop.
-  FormState* state = stateOf(&form);
-  if (ui::Control* holder = ui::keyHolder(form, state->keys)) giveKeys(*holder);
+  if (ui::Control* holder = ui::keyHolder(form, keysOn(form))) giveKeys(*holder);
   shown->show();
   // The offscreen platform used by the tests has no stacking of its own windows.
   if (!order_.owner(form) && QGuiApplication::platformName() != "offscreen") {

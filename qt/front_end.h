@@ -88,11 +88,12 @@ class FrontEnd : private ui::WindowHost {
   // window is shown.
   QWidget* dialogParent() const;
 
-  // The keys go to this control of a shown window (its window's focus, and the window's own
-  // when it is the active one).
+  // The keys go to this control of a shown window (its window's focus, and the person's when it
+  // is the active window).
   void giveKeys(ui::Control& control);
-  // The keys went to this widget: its control is the one that has them on its window.
-  void keysWentTo(QWidget* widget);
+  // The control the keys go to on the form's window, also while another window has them; nullptr
+  // for none.
+  ui::Control* keysOn(const ui::Form& form) const;
 
  private:
   struct ControlState {
@@ -105,11 +106,10 @@ class FrontEnd : private ui::WindowHost {
     bool dirty = true;
     std::unique_ptr<FormWindow> window;
     std::vector<std::unique_ptr<ControlState>> controls;
-    int focusRequests = 0;        // the form's focusRequests() when last looked at
-    int layout = -1;              // the form's layoutChanges() when last looked at
-    ui::Control* keys = nullptr;  // the control that has the keys on the window
-    bool placed = false;          // the window has had its first place on the screen
-    std::string backdrop;         // the background picture it shows
+    int focusRequests = 0;  // the form's focusRequests() when last looked at
+    int layout = -1;        // the form's layoutChanges() when last looked at
+    bool placed = false;    // the window has had its first place on the screen
+    std::string backdrop;   // the background picture it shows
   };
 
   void createWindow(FormState& state);
@@ -118,8 +118,9 @@ class FrontEnd : private ui::WindowHost {
   FormState* stateOf(const ui::Form* form) const;
   // The controls that are windows of their own lie on one another as ui::liesAbove says.
   static void stack(FormState& state);
-  // Where the keys go on a shown window after its controls changed (ui::keyHolder).
-  void placeKeys(FormState& state);
+  // Where the keys go on a shown window after its controls changed (ui::keyHolder): `keys` is the
+  // control that had them before.
+  void placeKeys(FormState& state, ui::Control* keys);
 
   // ui::WindowHost
   bool made(const ui::Form& form) const override;

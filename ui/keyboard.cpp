@@ -137,8 +137,12 @@ int TypeAhead::type(int count, const std::function<std::string(int)>& item, int 
   if (!started_ || millis - last_ > pause || millis < last_) typed_.clear();
   started_ = true;
   last_ = millis;
-  // The same letter again steps on through the items that begin with it.
+  // The same letter again steps on through the items that begin with it; another letter after a
+  // letter typed again and again starts a search of its own.
   const bool again = !typed_.empty() && typed_.find_first_not_of(typed) == std::string::npos;
+  const bool repeated =
+      typed_.size() > 1 && typed_.find_first_not_of(typed_.front()) == std::string::npos;
+  if (!again && repeated) typed_.clear();
   typed_ += typed;
   const std::string& sought = again ? std::string(1, typed) : typed_;
   if (count <= 0) return -1;

@@ -63,7 +63,7 @@ bool clicksLabel(const Label& label, int key);
 // The item typed letters pick in a list or a drop-down list: what is typed within a second of the
 // last key is one search; the first item that begins with it (without regard to case), from the
 // current item on and round to the top. The same letter typed again goes on to the next item
-// that begins with it.
+// that begins with it; another letter after that starts a search of its own.
 class TypeAhead {
  public:
   // The index the character `byte` (the code page's) picks, typed at `millis` (any clock the

@@ -674,6 +674,7 @@ class GridView : public ControlView {
                    reinterpret_cast<LPARAM>(&column));
     }
     const int items = std::max(0, item(grid_.rows()));
+    const int top = ListView_GetTopIndex(handle_);
     if (ListView_GetItemCount(handle_) != items)
       ListView_SetItemCountEx(handle_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
     // The current cell is shown selected; setting it from code does not scroll the grid.
@@ -687,10 +688,13 @@ class GridView : public ControlView {
         ListView_SetItemState(handle_, current, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The top row moves the grid only when the windows change it.
+    // The top row moves the grid only when the windows change it; else the grid stays where it
+    // was, whatever the list view did on its own when its rows or its current row changed.
     if (grid_.topRow() != shownTopRow_) {
       shownTopRow_ = grid_.topRow();
       showAtTop(std::max(0, item(shownTopRow_)));
+    } else if (ListView_GetTopIndex(handle_) != top) {
+      showAtTop(top);
     }
   }
 
@@ -728,7 +732,7 @@ ControlView::~ControlView() {
 
 bool ControlView::sync() {
   if (!handle_) return true;
-  if (!control_.visible()) {
+  if (!ui::onView(control_)) {
     if (shown_) ShowWindow(handle_, SW_HIDE);
     shown_ = false;
     return false;

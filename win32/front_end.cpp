@@ -234,6 +234,13 @@ void FrontEnd::placeKeys(FormState& state) {
   if (GetActiveWindow() == state.window) focusStop(state, *holder);
 }
 
+const ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
+  FormState* state = stateOf(&form);
+  if (!state || !state->window) return nullptr;
+  const ui::Control* on = keysOn(*state);
+  return on ? on : state->keys;
+}
+
 ui::Control* FrontEnd::keysOn(FormState& state) const {
   HWND focused = GetFocus();
   if (!focused || !IsChild(state.window, focused)) {

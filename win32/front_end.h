@@ -64,6 +64,10 @@ class FrontEnd : private ui::WindowHost {
   // The user clicked a window's close box.
   void closeBoxClicked(ui::Form& form);
 
+  // The control the keys go to on the form's window, also while another window has them; nullptr
+  // for none.
+  const ui::Control* keysOn(const ui::Form& form) const;
+
   // Pixels of the designs (96 dots an inch) at the screen's own resolution.
   static int scaled(int designPixels);
   // The font of the designs at a pixel size (design pixels), bold or not; owned by the front end.
