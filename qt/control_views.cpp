@@ -49,10 +49,7 @@ namespace front {
 // Runs a user action, then brings every window up to date.
 template <typename Action>
 void ControlView::act(Action action) {
-  if (front_.flushing()) return;
-  front_.actingOn(control_.form());
-  action();
-  front_.flush();
+  front_.act(control_.form(), action);
 }
 
 namespace {

@@ -71,7 +71,7 @@ bool FormWindow::focusNextPrevChild(bool next) {
 
 // --- FrontEnd --------------------------------------------------------------------------------
 
-FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
+FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : ui::WindowOrder(forms), forms_(forms) {
   registerPictures();
   // Dialogs and any window Qt makes on its own show the editor's icon and draw in its font too.
   QApplication::setWindowIcon(windowIcon());
@@ -84,58 +84,36 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
         if (auto* window = now ? qobject_cast<FormWindow*>(now->window()) : nullptr)
           window->focusRing()->follow(now);
       });
-  for (ui::Form* form : forms) {
-    auto state = std::make_unique<FormState>();
-    state->form = form;
-    FormState* formState = state.get();
-    form->setObserver([this, formState] {
-      formState->dirty = true;
-      watchPointer(formState->form, formState->form->pointer());
-    });
-    for (ui::Control* control : form->controls()) {
-      auto controlState = std::make_unique<ControlState>();
-      controlState->control = control;
-      ControlState* watched = controlState.get();
-      auto* button = dynamic_cast<ui::CommandButton*>(control);
-      // The hourglass shows at once: the handler that set it runs before control returns.
-      control->setObserver([this, watched, button] {
-        watched->dirty = true;
-        if (button) watchPointer(button, button->pointer());
-      });
-      state->controls.push_back(std::move(controlState));
-    }
-    forms_.push_back(std::move(state));
-  }
+  for (ui::Form* form : forms) states_.emplace(form, std::make_unique<FormState>());
 }
 
 FrontEnd::~FrontEnd() {
   focusWatch_.reset();
-  for (auto& state : forms_) {
-    state->form->setObserver(nullptr);
-    for (auto& control : state->controls) control->control->setObserver(nullptr);
-  }
-  if (hourglass_.shown()) QApplication::restoreOverrideCursor();
+  if (hourglassShown()) QApplication::restoreOverrideCursor();
+  views_.clear();
 }
 
-void FrontEnd::watchPointer(const void* owner, ui::Pointer pointer) {
-  if (!hourglass_.set(owner, pointer)) return;
-  if (hourglass_.shown())
+void FrontEnd::showHourglass(bool shown) {
+  if (shown)
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
 }
 
-void FrontEnd::createWindow(FormState& state) {
-  state.window = std::make_unique<FormWindow>(*this, *state.form);
+bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
+
+void FrontEnd::makeWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
+  state.window = std::make_unique<FormWindow>(*this, form);
   FormWindow* window = state.window.get();
   std::vector<ControlView*> labels, decorations;
-  for (auto& control : state.controls) {
-    control->view = makeView(*this, *control->control, window);
-    control->dirty = true;
-    ControlView* view = control->view.get();
+  for (ui::Control* control : form.controls()) {
+    std::unique_ptr<ControlView> made = makeView(*this, *control, window);
+    ControlView* view = made.get();
     if (!view) continue;
+    views_[control] = std::move(made);
     view->widget()->hide();
-    if (dynamic_cast<ui::Line*>(control->control) || dynamic_cast<ui::Shape*>(control->control))
+    if (dynamic_cast<ui::Line*>(control) || dynamic_cast<ui::Shape*>(control))
       decorations.push_back(view);
     else if (view->lightweight())
       labels.push_back(view);
@@ -144,11 +122,10 @@ void FrontEnd::createWindow(FormState& state) {
   // layer keeps the order of the window's controls.
   for (auto it = labels.rbegin(); it != labels.rend(); ++it) (*it)->widget()->lower();
   for (auto it = decorations.rbegin(); it != decorations.rend(); ++it) (*it)->widget()->lower();
-  state.dirty = true;
 }
 
-void FrontEnd::syncWindow(FormState& state) {
-  ui::Form& form = *state.form;
+void FrontEnd::syncWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   FormWindow* window = state.window.get();
   window->setWindowTitle(shownText(form.caption()));
   window->setFixedSize(form.width(), form.height());
@@ -168,61 +145,17 @@ void FrontEnd::syncWindow(FormState& state) {
     }
     state.placed = true;
   }
-  state.dirty = false;
 }
 
-void FrontEnd::flush() {
-  if (flushing_) return;
-  flushing_ = true;
-  for (auto& state : forms_) {
-    if (!state->window) {
-      if (!state->form->visible() || ended_) continue;
-      createWindow(*state);
-    }
-    if (state->dirty) syncWindow(*state);
-    // A hidden window's controls wait until it is shown again.
-    if (!state->form->visible()) continue;
-    // The control that had the keys before its window changed.
-    ui::Control* keys = keysOn(*state->form);
-    // When controls came into view, went or moved, a control now covered by another is hidden
-    // too, and one no longer covered comes back.
-    const bool relaid = state->layout != state->form->layoutChanges();
-    for (auto& control : state->controls) {
-      if (!control->view) continue;
-      if (relaid && !control->dirty && !ui::onView(*control->control)) control->dirty = true;
-      if (control->dirty) control->dirty = !control->view->sync();
-    }
-    if (relaid) {
-      state->layout = state->form->layoutChanges();
-      stack(*state);
-    }
-    placeKeys(*state, keys);
-  }
-  order_.arrange(*this, ended_);
-  flushing_ = false;
+bool FrontEnd::syncControl(ui::Control& control) {
+  ControlView* view = viewOf(control);
+  return !view || view->sync();
 }
 
-void FrontEnd::stack(FormState& state) {
-  std::vector<ControlState*> windows;
-  for (auto& control : state.controls) {
-    if (control->view && !ui::drawnOnWindow(*control->control)) windows.push_back(control.get());
+void FrontEnd::stack(const std::vector<ui::Control*>& bottomToTop) {
+  for (const ui::Control* control : bottomToTop) {
+    if (ControlView* view = viewOf(*control)) view->widget()->raise();
   }
-  std::stable_sort(windows.begin(), windows.end(), [](ControlState* a, ControlState* b) {
-    return ui::liesAbove(*b->control, *a->control);
-  });
-  for (ControlState* control : windows) control->view->widget()->raise();
-}
-
-void FrontEnd::placeKeys(FormState& state, ui::Control* keys) {
-  ui::Form& form = *state.form;
-  ui::Control* asked = nullptr;
-  if (form.focusRequests() != state.focusRequests) {
-    state.focusRequests = form.focusRequests();
-    asked = form.focused();
-  }
-  ui::Control* holder = ui::keyHolder(form, asked ? asked : keys);
-  if (!holder || (holder == keys && !asked && holder == keysOn(form))) return;
-  giveKeys(*holder);
 }
 
 void FrontEnd::giveKeys(ui::Control& control) {
@@ -235,24 +168,25 @@ void FrontEnd::giveKeys(ui::Control& control) {
 
 ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
   // The window keeps the widget its keys go to, also while another window has them.
-  FormState* state = stateOf(&form);
-  QWidget* focused = state && state->window ? state->window->focusWidget() : nullptr;
+  FormWindow* shown = window(form);
+  QWidget* focused = shown ? shown->focusWidget() : nullptr;
   if (!focused) return nullptr;
-  for (auto& control : state->controls) {
-    QWidget* shown = control->view ? control->view->widget() : nullptr;
-    if (shown && (shown == focused || shown->isAncestorOf(focused))) return control->control;
+  for (ui::Control* control : form.controls()) {
+    QWidget* drawn = widget(*control);
+    if (drawn && (drawn == focused || drawn->isAncestorOf(focused))) return control;
   }
   return nullptr;
 }
 
 FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
-  for (const auto& state : forms_) {
-    if (state->form == form) return state.get();
-  }
-  return nullptr;
+  auto found = states_.find(form);
+  return found == states_.end() ? nullptr : found->second.get();
 }
 
-bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
+ControlView* FrontEnd::viewOf(const ui::Control& control) const {
+  auto found = views_.find(&control);
+  return found == views_.end() ? nullptr : found->second.get();
+}
 
 bool FrontEnd::onScreen(const ui::Form& form) const {
   FormWindow* shown = window(form);
@@ -261,11 +195,9 @@ bool FrontEnd::onScreen(const ui::Form& form) const {
 
 void FrontEnd::showWindow(ui::Form& form) {
   FormWindow* shown = window(form);
-  // The keys go where they went on the window before, or to its first stop.
-  if (ui::Control* holder = ui::keyHolder(form, keysOn(form))) giveKeys(*holder);
   shown->show();
   // The offscreen platform used by the tests has no stacking of its own windows.
-  if (!order_.owner(form) && QGuiApplication::platformName() != "offscreen") {
+  if (!owner(form) && QGuiApplication::platformName() != "offscreen") {
     shown->raise();
     shown->activateWindow();
   }
@@ -306,34 +238,19 @@ void FrontEnd::bringForward(ui::Form& popUp) {
   window(popUp)->activateWindow();
 }
 
-void FrontEnd::endProgram() {
-  ended_ = true;
-  for (auto& state : forms_) {
-    if (state->window) state->window->hide();
-  }
+void FrontEnd::quit() {
   // The program quits when control is back in the event loop; the handler that ended it
   // finishes first.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);
 }
 
-void FrontEnd::closeBoxClicked(ui::Form& form) {
-  actingOn(form);
-  form.closeBox();
-  flush();
-  // Never leave a process running with every window hidden.
-  if (!ended_ && !order_.anyShown()) endProgram();
-}
-
 void FrontEnd::click(ui::CommandButton& button) {
-  if (flushing_) return;
-  actingOn(button.form());
-  button.click();
-  flush();
+  act(button.form(), [&button] { button.click(); });
 }
 
 QWidget* FrontEnd::dialogParent() const {
-  const ui::Form* owner = order_.dialogOwner(*this);
+  const ui::Form* owner = dialogOwner();
   return owner ? window(*owner) : nullptr;
 }
 
@@ -343,12 +260,8 @@ FormWindow* FrontEnd::window(const ui::Form& form) const {
 }
 
 QWidget* FrontEnd::widget(const ui::Control& control) const {
-  const FormState* state = stateOf(&control.form());
-  if (!state) return nullptr;
-  for (const auto& watched : state->controls) {
-    if (watched->control == &control) return watched->view ? watched->view->widget() : nullptr;
-  }
-  return nullptr;
+  ControlView* view = viewOf(control);
+  return view ? view->widget() : nullptr;
 }
 
 QPixmap FrontEnd::backdrop(const std::string& name) {

@@ -50,31 +50,16 @@ SIZE outerSize(int width, int height) {
 
 }  // namespace
 
-FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
+FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : ui::WindowOrder(forms) {
   registerFormClass(&FrontEnd::formProc);
   for (ui::Form* form : forms) {
     auto state = std::make_unique<FormState>();
     state->front = this;
     state->form = form;
-    FormState* formState = state.get();
-    form->setObserver([this, formState] {
-      formState->dirty = true;
-      watchPointer(formState->form, formState->form->pointer());
-    });
     for (ui::Control* control : form->controls()) {
       auto controlState = std::make_unique<ControlState>();
       controlState->control = control;
-      ControlState* watched = controlState.get();
-      auto* button = dynamic_cast<ui::CommandButton*>(control);
-      control->setObserver([this, watched, formState, button] {
-        watched->dirty = true;
-        if (button) {
-          // The hourglass shows at once: the handler that set it runs before control returns.
-          watchPointer(button, button->pointer());
-        } else {
-          formState->dirty = true;  // what the window draws itself is drawn again
-        }
-      });
+      controls_[control] = controlState.get();
       state->controls.push_back(std::move(controlState));
     }
     forms_.push_back(std::move(state));
@@ -83,8 +68,6 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : order_(forms) {
 
 FrontEnd::~FrontEnd() {
   for (auto& state : forms_) {
-    state->form->setObserver(nullptr);
-    for (auto& control : state->controls) control->control->setObserver(nullptr);
     for (auto& control : state->controls) {
       control->view.reset();
       if (control->picture) DeleteObject(control->picture);
@@ -117,16 +100,16 @@ HFONT FrontEnd::font(int pixels, bool bold) {
 
 int FrontEnd::fontPixels(const ui::Control& control) { return ui::fontPixels(control); }
 
-void FrontEnd::watchPointer(const void* owner, ui::Pointer pointer) {
-  if (hourglass_.set(owner, pointer))
-    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(hourglass_.shown() ? 32514 : 32512)));
+void FrontEnd::showHourglass(bool shown) {
+  SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(shown ? 32514 : 32512)));
 }
 
 bool FrontEnd::busy(const FormState& state) const {
-  return hourglass_.shown() || state.form->pointer() == ui::Pointer::Hourglass;
+  return hourglassShown() || state.form->pointer() == ui::Pointer::Hourglass;
 }
 
-void FrontEnd::createWindow(FormState& state) {
+void FrontEnd::makeWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   const SIZE size = outerSize(state.form->width(), state.form->height());
   state.window = CreateWindowExW(0, formClass, shownWide(state.form->caption()).c_str(), formStyle,
                                  CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
@@ -139,15 +122,12 @@ void FrontEnd::createWindow(FormState& state) {
                                                      IMAGE_ICON, side, side, LR_SHARED)));
   }
   int id = 1000;
-  for (auto& control : state.controls) {
+  for (auto& control : state.controls)
     control->view = makeView(*this, *control->control, state.window, id++);
-    control->dirty = true;
-  }
-  state.dirty = true;
 }
 
-void FrontEnd::syncWindow(FormState& state) {
-  ui::Form& form = *state.form;
+void FrontEnd::syncWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   SetWindowTextW(state.window, shownWide(form.caption()).c_str());
   const SIZE size = outerSize(form.width(), form.height());
   if (!state.placed || state.backdrop != form.backdrop()) {
@@ -169,75 +149,34 @@ void FrontEnd::syncWindow(FormState& state) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   }
   InvalidateRect(state.window, nullptr, TRUE);
-  state.dirty = false;
 }
 
-void FrontEnd::flush() {
-  if (flushing_) return;
-  flushing_ = true;
-  for (auto& state : forms_) {
-    if (!state->window) {
-      if (!state->form->visible() || ended_) continue;
-      createWindow(*state);
-    }
-    if (state->dirty) syncWindow(*state);
-    // A hidden window's controls wait until it is shown again.
-    if (!state->form->visible()) continue;
-    // The control that had the keys before its window changed.
-    if (ui::Control* on = keysOn(*state)) state->keys = on;
-    // When controls came into view, went or moved, a control now covered by another is hidden
-    // too, and one no longer covered comes back.
-    const bool relaid = state->layout != state->form->layoutChanges();
-    for (auto& control : state->controls) {
-      if (!control->view) {
-        control->dirty = false;
-        continue;
-      }
-      if (relaid && !control->dirty && !ui::onView(*control->control)) control->dirty = true;
-      if (control->dirty) control->dirty = !control->view->sync();
-    }
-    if (relaid) {
-      state->layout = state->form->layoutChanges();
-      stack(*state);
-    }
-    placeKeys(*state);
-  }
-  order_.arrange(*this, ended_);
-  flushing_ = false;
+bool FrontEnd::syncControl(ui::Control& control) {
+  ControlState* state = controlStateOf(control);
+  return !state || !state->view || state->view->sync();
 }
 
-void FrontEnd::stack(FormState& state) {
-  std::vector<ControlState*> windows;
-  for (auto& control : state.controls) {
-    if (control->view) windows.push_back(control.get());
-  }
-  std::stable_sort(windows.begin(), windows.end(), [](ControlState* a, ControlState* b) {
-    return ui::liesAbove(*b->control, *a->control);
-  });
+void FrontEnd::stack(const std::vector<ui::Control*>& bottomToTop) {
   // Each goes on top in turn: the last lies above them all.
-  for (ControlState* control : windows)
-    SetWindowPos(control->view->handle(), HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void FrontEnd::placeKeys(FormState& state) {
-  ui::Form& form = *state.form;
-  ui::Control* asked = nullptr;
-  if (form.focusRequests() != state.focusRequests) {
-    state.focusRequests = form.focusRequests();
-    asked = form.focused();
+  for (const ui::Control* control : bottomToTop) {
+    if (HWND shown = handle(*control))
+      SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  ui::Control* holder = ui::keyHolder(form, asked ? asked : state.keys);
-  if (!holder || (holder == state.keys && !asked)) return;
-  state.keys = holder;
-  // A window in the background gets the keys when it comes to the front again (WM_SETFOCUS).
-  if (GetActiveWindow() == state.window) focusStop(state, *holder);
 }
 
-const ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
+void FrontEnd::giveKeys(ui::Control& control) {
+  FormState& state = *stateOf(&control.form());
+  state.keys = &control;
+  // A window in the background gets the keys when it comes to the front again (WM_SETFOCUS).
+  if (GetActiveWindow() == state.window) focusStop(state, control);
+}
+
+ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
   FormState* state = stateOf(&form);
   if (!state || !state->window) return nullptr;
-  const ui::Control* on = keysOn(*state);
+  // While the window has the keys, they are where Windows has them; else where they went last.
+  if (GetActiveWindow() != state->window) return state->keys;
+  ui::Control* on = keysOn(*state);
   return on ? on : state->keys;
 }
 
@@ -257,6 +196,11 @@ FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
   return nullptr;
 }
 
+FrontEnd::ControlState* FrontEnd::controlStateOf(const ui::Control& control) const {
+  auto found = controls_.find(&control);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
 bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
 
 bool FrontEnd::onScreen(const ui::Form& form) const {
@@ -265,11 +209,8 @@ bool FrontEnd::onScreen(const ui::Form& form) const {
 }
 
 void FrontEnd::showWindow(ui::Form& form) {
-  FormState& state = *stateOf(&form);
-  // The keys go where they went on the window before, or to its first stop (WM_SETFOCUS).
-  if (ui::Control* holder = ui::keyHolder(form, state.keys)) state.keys = holder;
-  ShowWindow(state.window, SW_SHOW);
-  SetForegroundWindow(state.window);
+  ShowWindow(window(form), SW_SHOW);
+  SetForegroundWindow(window(form));
 }
 
 void FrontEnd::hideWindow(ui::Form& form) { ShowWindow(window(form), SW_HIDE); }
@@ -290,26 +231,13 @@ void FrontEnd::bringForward(ui::Form& popUp) {
   SetForegroundWindow(window(popUp));
 }
 
-void FrontEnd::endProgram() {
-  if (ended_) return;
-  ended_ = true;
-  for (auto& state : forms_) {
-    if (state->window) ShowWindow(state->window, SW_HIDE);
-  }
+void FrontEnd::quit() {
   // The handler that ended the program finishes first; the message loop then ends.
   PostQuitMessage(0);
 }
 
-void FrontEnd::closeBoxClicked(ui::Form& form) {
-  actingOn(form);
-  form.closeBox();
-  flush();
-  // Never leave a process running with every window hidden.
-  if (!ended_ && !order_.anyShown()) endProgram();
-}
-
 HWND FrontEnd::dialogParent() const {
-  const ui::Form* owner = order_.dialogOwner(*this);
+  const ui::Form* owner = dialogOwner();
   return owner ? window(*owner) : nullptr;
 }
 
@@ -334,12 +262,8 @@ HWND FrontEnd::window(const ui::Form& form) const {
 }
 
 HWND FrontEnd::handle(const ui::Control& control) const {
-  for (const auto& state : forms_) {
-    for (const auto& shown : state->controls) {
-      if (shown->control == &control) return shown->view ? shown->view->handle() : nullptr;
-    }
-  }
-  return nullptr;
+  ControlState* state = controlStateOf(control);
+  return state && state->view ? state->view->handle() : nullptr;
 }
 
 void FrontEnd::clickCancel(FormState& state) {
@@ -556,7 +480,7 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
       break;
     case WM_CLOSE:
       // The close box belongs to the window's own logic: it decides whether the window goes.
-      if (!ended_) closeBoxClicked(*state.form);
+      if (!ended()) closeBoxClicked(*state.form);
       return 0;
     default:
       break;

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,22 +20,10 @@ namespace win {
 
 class ControlView;
 
-class FrontEnd : private ui::WindowHost {
+class FrontEnd : public ui::WindowOrder {
  public:
-  // Watches the given forms from now on; no window is made before its form is first shown.
   explicit FrontEnd(std::vector<ui::Form*> forms);
-  ~FrontEnd();
-  FrontEnd(const FrontEnd&) = delete;
-  FrontEnd& operator=(const FrontEnd&) = delete;
-
-  // Brings every window and every dirty control up to date with its form.
-  void flush();
-  bool flushing() const { return flushing_; }
-
-  // The program is ending: every window is hidden, none is shown again, and the message loop
-  // ends when control is back in it.
-  void endProgram();
-  bool ended() const { return ended_; }
+  ~FrontEnd() override;
 
   // The window of a form, or nullptr before the form was first shown.
   HWND window(const ui::Form& form) const;
@@ -42,31 +31,12 @@ class FrontEnd : private ui::WindowHost {
   // what the form's window draws itself.
   HWND handle(const ui::Control& control) const;
 
-  // The person acts on this form's window: the dialogs its handlers show belong to that window.
-  void actingOn(ui::Form& form) { order_.actingOn(form); }
   // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when none
   // is shown.
   HWND dialogParent() const;
   // Every shown window but the dialog's owner (which the dialog disables itself) is disabled
   // while a dialog is up, and enabled again after.
   void enableWindows(bool enable, HWND owner);
-
-  // Runs a user action on a control of form, then brings every window up to date. Ignored while
-  // the front end itself changes the controls.
-  template <typename Action>
-  void act(ui::Form& form, Action action) {
-    if (flushing_) return;
-    actingOn(form);
-    action();
-    flush();
-  }
-
-  // The user clicked a window's close box.
-  void closeBoxClicked(ui::Form& form);
-
-  // The control the keys go to on the form's window, also while another window has them; nullptr
-  // for none.
-  const ui::Control* keysOn(const ui::Form& form) const;
 
   // Pixels of the designs (96 dots an inch) at the screen's own resolution.
   static int scaled(int designPixels);
@@ -79,9 +49,11 @@ class FrontEnd : private ui::WindowHost {
   // when it was handled.
   bool preTranslate(MSG& message);
 
+  ui::Control* keysOn(const ui::Form& form) const override;
+  void giveKeys(ui::Control& control) override;
+
   struct ControlState {
     ui::Control* control = nullptr;
-    bool dirty = true;
     std::unique_ptr<ControlView> view;  // nullptr for what the window draws itself
     // A picture box's picture, as read from its file.
     std::string picturePath;
@@ -91,11 +63,8 @@ class FrontEnd : private ui::WindowHost {
   struct FormState {
     FrontEnd* front = nullptr;
     ui::Form* form = nullptr;
-    bool dirty = true;
     HWND window = nullptr;
     std::vector<std::unique_ptr<ControlState>> controls;
-    int focusRequests = 0;  // the form's focusRequests() when last looked at
-    int layout = -1;        // the form's layoutChanges() when last looked at
     bool placed = false;
     bool disabled = false;              // disabled under a dialog
     ui::Label* focusedLabel = nullptr;  // the label the keys go to, when the window has them
@@ -105,44 +74,45 @@ class FrontEnd : private ui::WindowHost {
     HBITMAP picture = nullptr;
   };
 
+ protected:
+  // The top-level windows: made with their Win32 controls, captioned and sized, shown, hidden,
+  // and owned (GWLP_HWNDPARENT) by the window they stay above.
+  void makeWindow(ui::Form& form) override;
+  bool made(const ui::Form& form) const override;
+  void syncWindow(ui::Form& form) override;
+  void own(ui::Form& popUp, ui::Form* owner) override;
+  void passOn(ui::Form& popUp, ui::Form* heir) override;
+  void bringForward(ui::Form& popUp) override;
+  bool onScreen(const ui::Form& form) const override;
+  void hideWindow(ui::Form& form) override;
+  void showWindow(ui::Form& form) override;
+  // The Win32 controls, and their Z order (they clip one another, WS_CLIPSIBLINGS).
+  void stack(const std::vector<ui::Control*>& bottomToTop) override;
+  bool syncControl(ui::Control& control) override;
+  // The cursor, and the message loop's end.
+  void showHourglass(bool shown) override;
+  void quit() override;
+
  private:
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
   void paint(FormState& state, HDC dc);
   static void drawPicture(HDC dc, ControlState& state);
-  void createWindow(FormState& state);
-  void syncWindow(FormState& state);
-  void watchPointer(const void* owner, ui::Pointer pointer);
   static ControlView* viewOf(FormState& state, HWND window);
   // Escape: the window's cancel button is clicked, while it can be clicked.
   void clickCancel(FormState& state);
   FormState* stateOf(HWND window) const;
   FormState* stateOf(const ui::Form* form) const;
+  ControlState* controlStateOf(const ui::Control& control) const;
   // The control of the window that the keys are on now: the ringed label, or the control whose
   // Win32 control has them; nullptr for none.
   ui::Control* keysOn(FormState& state) const;
   // Gives the keys to a control of the window: a label is ringed with the window holding them.
   void focusStop(FormState& state, ui::Control& control);
-  // The controls that are windows of their own lie on one another as ui::liesAbove says.
-  static void stack(FormState& state);
-  // Where the keys go on a shown window after its controls changed (ui::keyHolder).
-  void placeKeys(FormState& state);
   bool busy(const FormState& state) const;
 
-  // ui::WindowHost
-  bool made(const ui::Form& form) const override;
-  bool onScreen(const ui::Form& form) const override;
-  void showWindow(ui::Form& form) override;
-  void hideWindow(ui::Form& form) override;
-  void own(ui::Form& popUp, ui::Form* owner) override;
-  void passOn(ui::Form& popUp, ui::Form* heir) override;
-  void bringForward(ui::Form& popUp) override;
-
   std::vector<std::unique_ptr<FormState>> forms_;
-  ui::WindowOrder order_;
-  ui::Hourglass hourglass_;
-  bool ended_ = false;
-  bool flushing_ = false;
+  std::map<const ui::Control*, ControlState*> controls_;
 };
 
 // What the program needs from Windows while it runs: the common controls and COM (for the
