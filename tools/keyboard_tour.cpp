@@ -95,7 +95,8 @@ bool newGameData(Person& person) {
 }
 
 // "Check All Dates": the report and its OK lie over the hub's column of buttons, which take no
-// keys while they are covered; from the report Tab goes to OK, and Return there closes the panel.
+// keys while they are covered; from the report Tab goes to OK, and Return there closes the panel
+// and gives the keys back to "Check All Dates".
 void resultsPanel(Person& person) {
   Form14& hub = person.editor.form14;
   if (!newGameData(person) || !person.click(hub, "Check All Dates")) return;
@@ -111,7 +112,7 @@ void resultsPanel(Person& person) {
   person.expectKeysOn(hub, hub.Command8, "Tab from the report");
   person.press(hub, ui::KeyEnter, "Return on OK");
   person.expect(!hub.Text3.visible(), "Return on OK left the report up");
-  person.keysOnAStop(hub, "the report gone");
+  person.expectKeysOn(hub, hub.Command6, "the report gone: back on \"Check All Dates\"");
 }
 
 // The stat sheet by keys: Return opens the stat's editor, which has the keys, whichever editor it

@@ -128,6 +128,8 @@ int QtScreen::topRowShown(const ui::Grid& grid) const {
 void clickOnScreen(front::FrontEnd& front, const ui::Control& control) {
   QWidget* widget = front.widget(control);
   if (!widget) return;
+  // A click gives the keys to what takes them so, as on a desktop whose window is active.
+  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
   const QPointF middle = QRectF(widget->rect()).center();
   const QPointF global = widget->mapToGlobal(middle);
   QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton,

@@ -107,14 +107,28 @@ void WindowOrder::bringUpToDate(Place& place) {
 
 void WindowOrder::placeKeys(Place& place, Control* keys) {
   Form& form = *place.form;
-  Control* asked = nullptr;
+  Control* holder = nullptr;
   if (form.focusRequests() != place.focusRequests) {
     place.focusRequests = form.focusRequests();
-    asked = form.focused();
+    holder = keyHolder(form, form.focused());
+    place.handedFrom = nullptr;
+  } else if (keys && keyHolder(form, keys) != keys) {
+    // The control that had the keys went: they go back to the one they were handed on from,
+    // when it can have them again (the button a panel covered, once the panel goes), or else on
+    // to the next stop, which gives them back later.
+    Control* from = place.handedFrom;
+    if (from && from != keys && keyHolder(form, from) == from) {
+      holder = from;
+      place.handedFrom = nullptr;
+    } else {
+      holder = keyHolder(form, keys);
+      if (!from) place.handedFrom = keys;
+    }
+  } else {
+    holder = keyHolder(form, keys);
+    if (holder == keys && keysOn(form) == holder) return;
   }
-  Control* holder = keyHolder(form, asked ? asked : keys);
-  if (!holder || (!asked && holder == keys && keysOn(form) == holder)) return;
-  giveKeys(*holder);
+  if (holder) giveKeys(*holder);
 }
 
 void WindowOrder::arrange() {

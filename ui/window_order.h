@@ -24,7 +24,8 @@ class WindowOrder {
 
   // Brings every window and every changed control up to date with its form: makes the window of
   // a form the first time it is shown, shows, hides and titles the windows, hides what is covered
-  // (ui::covered), stacks the controls (ui::liesAbove) and puts the keys where ui::keyHolder says.
+  // (ui::covered), stacks the controls (ui::liesAbove) and puts the keys where ui::keyHolder says;
+  // keys handed on from a control that went come back to it when the one they went to goes.
   // The windows that come up are shown before those that go are hidden, so the screen is never
   // empty. A window opened by the person's action on another window that stays up is a pop-up of
   // that window (the date calculator over Step 6, the image picker over its page); a pop-up whose
@@ -116,6 +117,8 @@ class WindowOrder {
     int layout = -1;        // the form's layoutChanges() when last brought up to date
     int focusRequests = 0;  // the form's focusRequests() when last looked at
     Form* owner = nullptr;
+    // The control the keys were handed on from when it could no longer have them.
+    Control* handedFrom = nullptr;
   };
   Place* placeOf(const Form* form);
   const Place* placeOf(const Form* form) const;

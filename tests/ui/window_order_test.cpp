@@ -219,6 +219,16 @@ TEST(WindowOrder, TheKeysGoToTheFirstStopThenOnWhenTheirControlGoes) {
   EXPECT_EQ(w.screen.keys[&w.step6], &w.step6.next);
 }
 
+TEST(WindowOrder, KeysHandedOnComeBackWhenWhatTheyWentToGoes) {
+  Wizard w;
+  // A panel over "next", with its own OK: the keys go on from "next", and back when OK goes.
+  ui::CommandButton& panel = w.step6.other;
+  w.act(w.step6, [&] { panel.place(0, 0, 95, 40); });
+  EXPECT_EQ(w.screen.keys[&w.step6], &panel);
+  w.act(w.step6, [&] { panel.setVisible(false); });
+  EXPECT_EQ(w.screen.keys[&w.step6], &w.step6.next);
+}
+
 TEST(WindowOrder, TheHourglassShowsWhileAnyButtonOrWindowShowsIt) {
   Wizard w;
   w.step6.next.setPointer(ui::Pointer::Hourglass);
