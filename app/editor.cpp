@@ -41,6 +41,11 @@ Editor::Editor(ui::Desktop& shownOn)
   form16.onCloseBox = [this] { form16.Command3_Click(); };
 }
 
+std::vector<ui::Form*> Editor::forms() {
+  return {&form1,  &form2,  &form3,  &form4,  &form5,  &form6,  &form7,  &form8,  &form9, &form10,
+          &form11, &form12, &form13, &form14, &form15, &form16, &form17, &form18, &form19};
+}
+
 void Editor::start() {
   form15.Form_Load();
   if (!ended_) form15.show();

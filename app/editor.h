@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "promotion/date_calculator.h"
 #include "promotion/image_picker.h"
@@ -52,6 +53,9 @@ class Editor {
   Form17 form17;
   Form18 form18;
   Form19 form19;
+
+  // Every window, in the order form1 ... form19.
+  std::vector<ui::Form*> forms();
 
   // Runs the start window's load check, then shows it (unless the program ended).
   void start();

@@ -62,6 +62,7 @@ Form16::Form16(Editor& editor) : editor_(editor) {
     buttons[i]->setBold(true);
     buttons[i]->place(16 + i * 152, 284, 144, 36);
   }
+  Command3.setCancel(true);  // Escape makes no changes
 
   File1.onClick = [this] { File1_Click(); };
   Command1.onClick = [this] { Command1_Click(); };

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "ui/caption_fit.h"
+
 namespace front {
 
 namespace {
@@ -36,10 +38,6 @@ bool fits(const QFontMetrics& metrics, int flags, const QString& text, QSize roo
 
 }  // namespace
 
-int smallestCaptionPixels() { return pointsToPixels(6); }
-
-int pointsToPixels(int points) { return (points * 96 + 36) / 72; }
-
 FittedCaption fitCaption(const QString& caption, const QFont& font, QSize room, int flags) {
   if (caption.isEmpty()) return {font, caption};
   QString text = caption;
@@ -49,19 +47,25 @@ FittedCaption fitCaption(const QString& caption, const QFont& font, QSize room, 
 
   QFont sized = font;
   if (sized.pixelSize() <= 0) sized.setPixelSize(QFontInfo(font).pixelSize());
-  const int largest = sized.pixelSize();
-  const int smallest = std::min(largest, smallestCaptionPixels());
-  for (int pixels = largest;; --pixels) {
-    sized.setPixelSize(pixels);
-    const QFontMetrics metrics(sized);
-    if (fits(metrics, flags, text, room)) return {sized, text};
-    const QString broken = breakAtSpaces(lines, metrics, flags, room.width());
-    if (fits(metrics, flags, broken, room)) return {sized, broken};
-    if (pixels == smallest) {
-      const bool twoLines = metrics.height() + metrics.lineSpacing() <= room.height();
-      return {sized, twoLines ? broken : text};
-    }
-  }
+  const auto metricsAt = [&sized](int pixels) {
+    QFont at = sized;
+    at.setPixelSize(pixels);
+    return QFontMetrics(at);
+  };
+  const ui::CaptionFit fit = ui::fitCaption(
+      sized.pixelSize(),
+      [&](int pixels, bool broken) {
+        const QFontMetrics metrics = metricsAt(pixels);
+        return fits(metrics, flags,
+                    broken ? breakAtSpaces(lines, metrics, flags, room.width()) : text, room);
+      },
+      [&](int pixels) {
+        const QFontMetrics metrics = metricsAt(pixels);
+        return metrics.height() + metrics.lineSpacing() <= room.height();
+      });
+  sized.setPixelSize(fit.pixels);
+  return {sized,
+          fit.broken ? breakAtSpaces(lines, QFontMetrics(sized), flags, room.width()) : text};
 }
 
 const FittedCaption& CaptionFitter::fit(const QString& caption, const QFont& font, QSize room,

@@ -1,22 +1,16 @@
 #pragma once
-// Captions drawn whole in their boxes. The windows size their labels and buttons for narrower
-// fonts than the ones drawn here, so a caption that does not fit its box at the control's font is
-// drawn at a smaller size of the same font, the largest at which it fits, but never below 6 pt.
-// At each size the caption is first tried on one line, then broken at spaces into lines, so a box
-// tall enough for several lines keeps the font and shrinks only when the broken caption is still
-// too big. The boxes keep their sizes.
+// Captions drawn whole in their boxes, in Qt's fonts, as ui/caption_fit.h decides.
 
 #include <QFont>
 #include <QSize>
 #include <QString>
 
+#include "ui/caption_fit.h"
+
 namespace front {
 
-// The smallest size a caption is drawn at: 6 pt.
-int smallestCaptionPixels();
-
-// Pixels of a point size, at the 96 dots an inch the designs are drawn at.
-int pointsToPixels(int points);
+using ui::pointsToPixels;
+using ui::smallestCaptionPixels;
 
 struct FittedCaption {
   QFont font;

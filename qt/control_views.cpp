@@ -49,10 +49,7 @@ namespace front {
 // Runs a user action, then brings every window up to date.
 template <typename Action>
 void ControlView::act(Action action) {
-  if (front_.flushing()) return;
-  front_.actingOn(control_.form());
-  action();
-  front_.flush();
+  front_.act(control_.form(), action);
 }
 
 namespace {
@@ -117,10 +114,9 @@ class LabelView : public ControlView {
       if (mouse->button() == Qt::LeftButton &&
           widget_->rect().contains(mouse->position().toPoint()))
         act([this] { label_.click(); });
-    } else if (event->type() == QEvent::KeyPress && label_.onClick) {
+    } else if (event->type() == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
-      const int code = virtualKey(*key);
-      if ((code == ui::KeyEnter || code == ' ') && !(key->modifiers() & ~Qt::KeypadModifier)) {
+      if (ui::clicksLabel(label_, virtualKey(*key)) && !(key->modifiers() & ~Qt::KeypadModifier)) {
         if (!key->isAutoRepeat()) act([this] { label_.click(); });
         return true;
       }
@@ -193,22 +189,20 @@ class TextView : public ControlView {
       QObject::connect(lines, &QPlainTextEdit::textChanged, this, [this, lines] {
         if (front_.flushing()) return;
         const QString text = lines->toPlainText();
-        const bool tooLong = text.size() > editableLength;
-        const std::u32string unfit = tooLong ? std::u32string() : unfitCharacters(text);
-        if (tooLong || !unfit.empty()) {
+        const std::string refused = ui::refusal(utf16(text));
+        if (!refused.empty()) {
           const QString before = toQLines(box_.text());
-          const int cursor = lines->textCursor().position() - (text.size() - before.size());
+          const auto cursor = ui::cursorBefore(
+              static_cast<std::size_t>(lines->textCursor().position()),
+              static_cast<std::size_t>(text.size()), static_cast<std::size_t>(before.size()));
           {
             const QSignalBlocker quiet(lines);
             lines->setPlainText(before);
             QTextCursor at = lines->textCursor();
-            at.setPosition(std::clamp(cursor, 0, static_cast<int>(before.size())));
+            at.setPosition(static_cast<int>(cursor));
             lines->setTextCursor(at);
           }
-          if (tooLong)
-            refuseLength(text.size());
-          else
-            refuse(unfit);
+          refuse(refused);
           return;
         }
         act([this, &text] { box_.type(fromQLines(text)); });
@@ -249,7 +243,7 @@ class TextView : public ControlView {
       if (const int code = virtualKey(*key)) act([this, code] { box_.pressKey(code); });
       // Typing into a text too long to type in: the person is told why nothing happens.
       if (!whole_ && !box_.locked() && !key->text().isEmpty() && key->text().front().isPrint())
-        refuseLength(static_cast<qsizetype>(box_.text().size()));
+        refuse(ui::tooLongMessage(box_.text().size()));
     } else if (event->type() == QEvent::MouseButtonDblClick) {
       act([this] { box_.doubleClick(); });
     }
@@ -260,6 +254,28 @@ class TextView : public ControlView {
   ui::TextBox& box_;
   bool whole_ = true;
 };
+
+// --- typing into lists ----------------------------------------------------------------------
+
+// The one character a key press types, in the code page, when it is a plain printable key (no
+// Ctrl, Alt or Meta): what type-ahead in a list looks for.
+bool typedLetter(const QKeyEvent& key, char& byte) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const QString text = key.text();
+  if (text.size() != 1 || !text.front().isPrint()) return false;
+  const std::string bytes = fromQ(text);
+  if (bytes.size() != 1) return false;
+  byte = bytes.front();
+  return true;
+}
+
+// The item typing picks in a list of `items` (ui::TypeAhead), -1 for none.
+int typedPick(ui::TypeAhead& typeAhead, const QKeyEvent& key, int count,
+              const std::function<std::string(int)>& item, int current) {
+  char byte = 0;
+  if (!typedLetter(key, byte)) return -2;
+  return typeAhead.type(count, item, current, byte, static_cast<std::int64_t>(key.timestamp()));
+}
 
 // --- combo boxes -----------------------------------------------------------------------------
 
@@ -286,6 +302,7 @@ class ComboView : public ControlView {
     widget->setInsertPolicy(QComboBox::NoInsert);
     widget->setMaxVisibleItems(12);
     widget->installEventFilter(this);
+    widget->view()->installEventFilter(this);
     // activated comes also when the person picks the item already shown.
     QObject::connect(widget, &QComboBox::activated, this,
                      [this](int index) { act([this, index] { combo_.choose(index); }); });
@@ -313,17 +330,34 @@ class ComboView : public ControlView {
     setColors(widget, QPalette::Base, combo_.backColor(), QPalette::Text, combo_.foreColor());
   }
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::KeyPress) {
-      if (const int key = virtualKey(*static_cast<QKeyEvent*>(event)))
-        act([this, key] { combo_.pressKey(key); });
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    auto* widget = static_cast<QComboBox*>(widget_);
+    if (watched == widget) {
+      if (const int code = virtualKey(*key)) act([this, code] { combo_.pressKey(code); });
     }
-    return false;
+    if (widget->isEditable()) return false;
+    // Typing picks as ui::TypeAhead says: in the open list it moves to the item, which Return or
+    // a click then picks; in the closed box the item is picked at once.
+    const bool open = watched == widget->view();
+    const int current = open ? widget->view()->currentIndex().row() : combo_.listIndex();
+    const int pick = typedPick(
+        typeAhead_, *key, combo_.listCount(), [this](int i) { return combo_.list(i); }, current);
+    if (pick == -2) return false;
+    if (pick >= 0 && pick != current) {
+      if (open)
+        widget->view()->setCurrentIndex(widget->model()->index(pick, 0));
+      else
+        act([this, pick] { combo_.choose(pick); });
+    }
+    return true;
   }
 
  private:
   ui::ComboBox& combo_;
   std::vector<std::string> shown_;
+  ui::TypeAhead typeAhead_;
 };
 
 // --- list boxes, file lists and folder lists -------------------------------------------------
@@ -342,6 +376,7 @@ class ChoiceView : public ControlView {
   ChoiceView(FrontEnd& front, ui::ChoiceList& list, QWidget* parent)
       : ControlView(front, list, newListWidget(parent)), list_(list) {
     auto* widget = static_cast<QListWidget*>(widget_);
+    widget->installEventFilter(this);
     QObject::connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget] {
       const QList<QListWidgetItem*> selected = widget->selectedItems();
       if (selected.size() != 1) return;
@@ -372,9 +407,21 @@ class ChoiceView : public ControlView {
     setColors(widget, QPalette::Base, list_.backColor(), QPalette::Text, list_.foreColor());
   }
 
+  // Typing picks the item ui::TypeAhead finds.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int pick = typedPick(
+        typeAhead_, *static_cast<QKeyEvent*>(event), list_.listCount(),
+        [this](int i) { return list_.list(i); }, list_.listIndex());
+    if (pick == -2) return false;
+    if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
+    return true;
+  }
+
  private:
   ui::ChoiceList& list_;
   std::vector<std::string> shown_;
+  ui::TypeAhead typeAhead_;
 };
 
 // The last part of a folder list's full path text, as a folder list shows its entries.
@@ -409,6 +456,7 @@ class ScrollView : public ControlView {
       : ControlView(front, bar, new QScrollBar(Qt::Horizontal, parent)), bar_(bar) {
     auto* widget = static_cast<QScrollBar*>(widget_);
     widget->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move it
+    widget->installEventFilter(this);
     // Arrows, the track, keys and the wheel: the value the bar is about to take.
     QObject::connect(widget, &QScrollBar::actionTriggered, this, [this, widget](int action) {
       if (action == QAbstractSlider::SliderNoAction) return;
@@ -432,6 +480,17 @@ class ScrollView : public ControlView {
     widget->setSingleStep(bar_.smallChange());
     widget->setPageStep(bar_.largeChange());
     widget->setValue(bar_.value());
+  }
+
+  // The keys move the bar as ui::scrollKey says.
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int value = 0;
+    if (key->modifiers() & ~Qt::KeypadModifier || !ui::scrollKey(bar_, virtualKey(*key), value))
+      return false;
+    act([this, value] { bar_.scrollTo(value); });
+    return true;
   }
 
  private:
@@ -478,7 +537,8 @@ class ImageView : public ControlView {
 // --- grids -----------------------------------------------------------------------------------
 
 // The table of a grid, as the keyboard works it: the view follows the current cell, Home and End
-// go to the first and last row, Return acts on the current row, and Tab leaves the grid.
+// go to the first and last row, Return and Space open the current row (ui::Grid::pressReturn), and
+// Tab leaves the grid.
 class GridTable : public QTableView {
  public:
   explicit GridTable(QWidget* parent) : QTableView(parent) {
@@ -523,9 +583,15 @@ class GridTable : public QTableView {
     // A current cell out of view (set while the window was hidden, or scrolled away by the mouse)
     // is not where the person is: Return does nothing then, and the keys start from the top row
     // in view.
+    const int top = rowAt(0);
+    const int bottom = rowAt(viewport()->height() - 1);
     const bool currentInView =
-        currentIndex().isValid() && viewport()->rect().intersects(visualRect(currentIndex()));
-    if (virtualKey(*event) == ui::KeyEnter) {
+        currentIndex().isValid() && top >= 0 &&
+        ui::rowInView(currentIndex().row(), top,
+                      (bottom >= 0 ? bottom : model()->rowCount() - 1) - top + 1);
+    const int code = virtualKey(*event);
+    if ((code == ui::KeyEnter || code == ui::KeySpace) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
       if (currentInView && onReturn) onReturn(currentIndex().row());
       event->accept();
       return;
@@ -569,11 +635,9 @@ class GridView : public ControlView {
       const int col = model_->gridCol(index.column());
       act([this, row, col] { grid_.selectCell(row, col); });
     });
-    // Return on a row is a click on the row's first cell that is not fixed, whichever cell of the
-    // row is current: on the wrestler list, its name.
     widget->onReturn = [this](int viewRow) {
       const int row = model_->gridRow(viewRow);
-      act([this, row] { grid_.selectCell(row, grid_.fixedCols()); });
+      act([this, row] { grid_.pressReturn(row); });
     };
   }
 
@@ -716,35 +780,29 @@ QFont ControlView::controlFont() const {
   return font;
 }
 
-void ControlView::refuse(const std::u32string& characters) {
+void ControlView::refuse(const std::string& message) {
   front_.actingOn(control_.form());
-  sayUnfit(front_.dialogParent(), characters);
-}
-
-void ControlView::refuseLength(qsizetype length) {
-  front_.actingOn(control_.form());
-  sayTooLong(front_.dialogParent(), length);
+  messageBox(front_.dialogParent(), QString::fromStdString(message).replace("\r\n", "\n"),
+             ui::Buttons::Ok, ui::Icon::Exclamation, toQ(ui::programTitle));
 }
 
 bool ControlView::refusedLine(QLineEdit* line, const QString& typed, const QString& before) {
-  const bool tooLong = typed.size() > editableLength;
-  const std::u32string unfit = tooLong ? std::u32string() : unfitCharacters(typed);
-  if (!tooLong && unfit.empty()) return false;
-  const int cursor = line->cursorPosition() - static_cast<int>(typed.size() - before.size());
+  const std::string refused = ui::refusal(utf16(typed));
+  if (refused.empty()) return false;
+  const auto cursor = ui::cursorBefore(static_cast<std::size_t>(line->cursorPosition()),
+                                       static_cast<std::size_t>(typed.size()),
+                                       static_cast<std::size_t>(before.size()));
   {
     const QSignalBlocker quiet(line);
     line->setText(before);
-    line->setCursorPosition(std::clamp(cursor, 0, static_cast<int>(before.size())));
+    line->setCursorPosition(static_cast<int>(cursor));
   }
-  if (tooLong)
-    refuseLength(typed.size());
-  else
-    refuse(unfit);
+  refuse(refused);
   return true;
 }
 
 bool ControlView::sync() {
-  if (!control_.visible()) {
+  if (!ui::onView(control_)) {
     widget_->setVisible(false);
     shown_ = false;
     return false;
@@ -758,9 +816,6 @@ bool ControlView::sync() {
   if (!fitsCaption()) widget_->setFont(controlFont());
   syncContent();
   widget_->blockSignals(blocked);
-  // A control that comes into view or moves lies over the controls around it (a report laid
-  // over a column of buttons); labels and decorations stay under the other controls.
-  if ((moved || !shown_) && !lightweight()) widget_->raise();
   widget_->setVisible(true);
   shown_ = true;
   return true;

@@ -52,8 +52,8 @@ class ControlView : public QObject {
   ui::Control& control() const { return control_; }
 
   // Brings the widget up to date with the control; only the front end's flush() calls it. A
-  // hidden control only hides its widget and returns false: the rest waits until it is shown, so
-  // a hidden list costs nothing on screen.
+  // hidden or covered control (ui::onView) only hides its widget and returns false: the rest
+  // waits until it is shown, so a hidden list costs nothing on screen.
   bool sync();
 
   // Decorations and labels are drawn under the other controls, as the designs expect.
@@ -71,12 +71,10 @@ class ControlView : public QObject {
   // itself changes the widgets.
   template <typename Action>
   void act(Action action);
-  // Typed text that holds characters the game's files can't hold, or more characters than a box
-  // holds, is not taken into the control: refuse tells the person which characters; refusedLine,
-  // when the typed text holds any or is too long, puts the line back to the text before (the
-  // cursor where it was) and tells the person why.
-  void refuse(const std::u32string& characters);
-  void refuseLength(qsizetype length);
+  // Tells the person, in a message box over the control's window, why typed text is not taken:
+  // the message of ui/typed_text.h. refusedLine, when the typed text can't be taken as it is,
+  // puts the line back to the text before (the cursor where it was) and tells why.
+  void refuse(const std::string& message);
   bool refusedLine(QLineEdit* line, const QString& typed, const QString& before);
 
   FrontEnd& front_;

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QWindow>
@@ -54,21 +55,23 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
       !event->isAutoRepeat()) {
-    for (ui::Control* control : form_.controls()) {
-      auto* button = dynamic_cast<ui::CommandButton*>(control);
-      if (button && button->cancel() && button->visible() && button->enabled()) {
-        front_.click(*button);
-        event->accept();
-        return;
-      }
+    if (ui::CommandButton* button = ui::cancelButton(form_)) {
+      front_.click(*button);
+      event->accept();
+      return;
     }
   }
   QWidget::keyPressEvent(event);
 }
 
+bool FormWindow::focusNextPrevChild(bool next) {
+  if (ui::Control* to = ui::nextStop(form_, front_.keysOn(form_), !next)) front_.giveKeys(*to);
+  return true;
+}
+
 // --- FrontEnd --------------------------------------------------------------------------------
 
-FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
+FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : ui::WindowOrder(forms), forms_(forms) {
   registerPictures();
   // Dialogs and any window Qt makes on its own show the editor's icon and draw in its font too.
   QApplication::setWindowIcon(windowIcon());
@@ -81,61 +84,36 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
         if (auto* window = now ? qobject_cast<FormWindow*>(now->window()) : nullptr)
           window->focusRing()->follow(now);
       });
-  for (ui::Form* form : forms) {
-    auto state = std::make_unique<FormState>();
-    state->form = form;
-    FormState* formState = state.get();
-    form->setObserver([this, formState] {
-      formState->dirty = true;
-      watchPointer(formState->form, formState->form->pointer());
-    });
-    for (ui::Control* control : form->controls()) {
-      auto controlState = std::make_unique<ControlState>();
-      controlState->control = control;
-      ControlState* watched = controlState.get();
-      if (auto* button = dynamic_cast<ui::CommandButton*>(control)) {
-        // The hourglass shows at once: the handler that set it runs before control returns.
-        control->setObserver([this, watched, button] {
-          watched->dirty = true;
-          watchPointer(button, button->pointer());
-        });
-      } else {
-        control->setObserver([watched] { watched->dirty = true; });
-      }
-      state->controls.push_back(std::move(controlState));
-    }
-    forms_.push_back(std::move(state));
-  }
+  for (ui::Form* form : forms) states_.emplace(form, std::make_unique<FormState>());
 }
 
 FrontEnd::~FrontEnd() {
-  for (auto& state : forms_) {
-    state->form->setObserver(nullptr);
-    for (auto& control : state->controls) control->control->setObserver(nullptr);
-  }
-  if (!busy_.empty()) QApplication::restoreOverrideCursor();
+  focusWatch_.reset();
+  if (hourglassShown()) QApplication::restoreOverrideCursor();
+  views_.clear();
 }
 
-void FrontEnd::watchPointer(const void* owner, ui::Pointer pointer) {
-  if (pointer == ui::Pointer::Hourglass) {
-    if (busy_.insert(owner).second && busy_.size() == 1)
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-  } else if (busy_.erase(owner) && busy_.empty()) {
+void FrontEnd::showHourglass(bool shown) {
+  if (shown)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
     QApplication::restoreOverrideCursor();
-  }
 }
 
-void FrontEnd::createWindow(FormState& state) {
-  state.window = std::make_unique<FormWindow>(*this, *state.form);
+bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
+
+void FrontEnd::makeWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
+  state.window = std::make_unique<FormWindow>(*this, form);
   FormWindow* window = state.window.get();
   std::vector<ControlView*> labels, decorations;
-  for (auto& control : state.controls) {
-    control->view = makeView(*this, *control->control, window);
-    control->dirty = true;
-    ControlView* view = control->view.get();
+  for (ui::Control* control : form.controls()) {
+    std::unique_ptr<ControlView> made = makeView(*this, *control, window);
+    ControlView* view = made.get();
     if (!view) continue;
+    views_[control] = std::move(made);
     view->widget()->hide();
-    if (dynamic_cast<ui::Line*>(control->control) || dynamic_cast<ui::Shape*>(control->control))
+    if (dynamic_cast<ui::Line*>(control) || dynamic_cast<ui::Shape*>(control))
       decorations.push_back(view);
     else if (view->lightweight())
       labels.push_back(view);
@@ -144,11 +122,10 @@ void FrontEnd::createWindow(FormState& state) {
   // layer keeps the order of the window's controls.
   for (auto it = labels.rbegin(); it != labels.rend(); ++it) (*it)->widget()->lower();
   for (auto it = decorations.rbegin(); it != decorations.rend(); ++it) (*it)->widget()->lower();
-  state.dirty = true;
 }
 
-void FrontEnd::syncWindow(FormState& state) {
-  ui::Form& form = *state.form;
+void FrontEnd::syncWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   FormWindow* window = state.window.get();
   window->setWindowTitle(shownText(form.caption()));
   window->setFixedSize(form.width(), form.height());
@@ -168,200 +145,123 @@ void FrontEnd::syncWindow(FormState& state) {
     }
     state.placed = true;
   }
-  state.dirty = false;
 }
 
-void FrontEnd::flush() {
-  if (flushing_) return;
-  flushing_ = true;
-  for (auto& state : forms_) {
-    if (!state->window) {
-      if (!state->form->visible() || ended_) continue;
-      createWindow(*state);
-    }
-    if (state->dirty) syncWindow(*state);
-    // A hidden window's controls wait until it is shown again.
-    if (!state->form->visible()) continue;
-    bool synced = false;
-    for (auto& control : state->controls) {
-      if (!control->dirty || !control->view) continue;
-      control->dirty = !control->view->sync();
-      synced = true;
-    }
-    if (synced) orderTabs(*state);
-    if (state->form->focused() != state->focused) {
-      state->focused = state->form->focused();
-      QWidget* target = state->focused ? widget(*state->focused) : nullptr;
-      if (target) target->setFocus();
-    }
-  }
-  // A window opened by the person's action on another window that stays up is a pop-up of that
-  // window (the date calculator over Step 6, the image picker over its page).
-  FormState* acted = stateOf(actingOn_);
-  if (acted && (!acted->form->visible() || !acted->window)) acted = nullptr;
-  std::vector<FormState*> opened, cameUp;
-  for (auto& state : forms_) {
-    if (!state->window || !state->form->visible() || ended_) continue;
-    if (state->form->shows() == state->shows) continue;
-    state->shows = state->form->shows();
-    opened.push_back(state.get());
-    if (acted && acted != state.get()) own(*state, acted);
-  }
-  // Show the windows that come up before hiding those that go, so the screen is never empty.
-  for (auto& state : forms_) {
-    FormWindow* window = state->window.get();
-    if (window && state->form->visible() && !ended_ && !window->isVisible()) {
-      window->show();
-      state->shownAt = ++windowsShown_;
-      cameUp.push_back(state.get());
-      // The offscreen platform used by the tests has no stacking of its own windows.
-      if (!state->owner && QGuiApplication::platformName() != "offscreen") {
-        window->raise();
-        window->activateWindow();
-      }
-    }
-  }
-  for (auto& state : forms_) {
-    FormWindow* window = state->window.get();
-    if (window && (!state->form->visible() || ended_) && window->isVisible()) window->hide();
-  }
-  // A pop-up whose window went passes to the window the person acted on, or else to the one that
-  // came up in its place (the page after "Next >>>"), and stays above it; with neither it is a
-  // window of its own.
-  for (auto& state : forms_) {
-    if (!state->owner || !state->window || !state->window->isVisible()) continue;
-    if (state->owner->form->visible()) continue;
-    FormState* heir = acted && !acted->owner ? acted : nullptr;
-    for (FormState* shown : cameUp) {
-      if (!heir && !shown->owner && shown != state.get()) heir = shown;
-    }
-    // The platform tells the window manager whose the window is when it comes up: the pop-up
-    // comes up again, where it was, over its new window.
-    FormWindow* popUp = state->window.get();
-    const QRect place = popUp->geometry();
-    popUp->hide();
-    own(*state, heir);
-    popUp->setGeometry(place);
-    popUp->show();
-    popUp->raise();
-    // The keyboard stays on the window that came up.
-    if (heir && QGuiApplication::platformName() != "offscreen") heir->window->activateWindow();
-  }
-  // A pop-up opened again comes to the front, and so does one that just came up.
-  for (FormState* state : opened) {
-    if (state->owner && state->window->isVisible()) bringForward(*state);
-  }
-  flushing_ = false;
+bool FrontEnd::syncControl(ui::Control& control) {
+  ControlView* view = viewOf(control);
+  return !view || view->sync();
 }
 
-// Tab goes round a window's controls in reading order: row by row from the top, each row from the
-// left. Controls whose tops lie within half the height of a row's first control are on its row.
-void FrontEnd::orderTabs(FormState& state) {
-  std::vector<const ControlState*> stops;
-  for (const auto& control : state.controls) {
-    if (control->view && control->view->widget()->focusPolicy() & Qt::TabFocus)
-      stops.push_back(control.get());
+void FrontEnd::stack(const std::vector<ui::Control*>& bottomToTop) {
+  for (const ui::Control* control : bottomToTop) {
+    if (ControlView* view = viewOf(*control)) view->widget()->raise();
   }
-  const auto top = [](const ControlState* c) { return c->control->top(); };
-  std::stable_sort(stops.begin(), stops.end(),
-                   [&](const ControlState* a, const ControlState* b) { return top(a) < top(b); });
-  for (auto row = stops.begin(); row != stops.end();) {
-    const int reach = top(*row) + std::max(1, (*row)->control->height() / 2);
-    auto end =
-        std::find_if(row, stops.end(), [&](const ControlState* c) { return top(c) >= reach; });
-    std::stable_sort(row, end, [](const ControlState* a, const ControlState* b) {
-      return a->control->left() < b->control->left();
-    });
-    row = end;
-  }
-  for (std::size_t i = 1; i < stops.size(); ++i)
-    QWidget::setTabOrder(stops[i - 1]->view->widget(), stops[i]->view->widget());
 }
 
-FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
-  for (const auto& state : forms_) {
-    if (state->form == form) return state.get();
+void FrontEnd::giveKeys(ui::Control& control) {
+  QWidget* target = widget(control);
+  if (!target) return;
+  target->setFocus(Qt::TabFocusReason);
+  // A box the keys come to has its text selected, as in a dialog.
+  if (auto* line = qobject_cast<QLineEdit*>(target)) line->selectAll();
+}
+
+ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
+  // The window keeps the widget its keys go to, also while another window has them.
+  FormWindow* shown = window(form);
+  QWidget* focused = shown ? shown->focusWidget() : nullptr;
+  if (!focused) return nullptr;
+  for (ui::Control* control : form.controls()) {
+    QWidget* drawn = widget(*control);
+    if (drawn && (drawn == focused || drawn->isAncestorOf(focused))) return control;
   }
   return nullptr;
 }
 
-void FrontEnd::own(FormState& popUp, FormState* owner) {
-  popUp.owner = owner;
+FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
+  auto found = states_.find(form);
+  return found == states_.end() ? nullptr : found->second.get();
+}
+
+ControlView* FrontEnd::viewOf(const ui::Control& control) const {
+  auto found = views_.find(&control);
+  return found == views_.end() ? nullptr : found->second.get();
+}
+
+bool FrontEnd::onScreen(const ui::Form& form) const {
+  FormWindow* shown = window(form);
+  return shown && shown->isVisible();
+}
+
+void FrontEnd::showWindow(ui::Form& form) {
+  FormWindow* shown = window(form);
+  shown->show();
+  // The offscreen platform used by the tests has no stacking of its own windows.
+  if (!owner(form) && QGuiApplication::platformName() != "offscreen") {
+    shown->raise();
+    shown->activateWindow();
+  }
+}
+
+void FrontEnd::hideWindow(ui::Form& form) { window(form)->hide(); }
+
+void FrontEnd::own(ui::Form& popUp, ui::Form* owner) {
+  FormWindow* shown = window(popUp);
   // Window managers keep a dialog above the window it belongs to; a plain window they stack on
   // its own. The kind can change only while the window is hidden.
-  if (!popUp.window->isVisible()) popUp.window->setWindowFlag(Qt::Dialog, owner != nullptr);
-  popUp.window->winId();  // the platform's window, which knows the window it stays above
+  if (!shown->isVisible()) shown->setWindowFlag(Qt::Dialog, owner != nullptr);
+  shown->winId();  // the platform's window, which knows the window it stays above
   QWindow* above = nullptr;
-  if (owner && owner->window) {
-    owner->window->winId();
-    above = owner->window->windowHandle();
+  if (FormWindow* under = owner ? window(*owner) : nullptr) {
+    under->winId();
+    above = under->windowHandle();
   }
-  popUp.window->windowHandle()->setTransientParent(above);
+  shown->windowHandle()->setTransientParent(above);
 }
 
-void FrontEnd::bringForward(FormState& popUp) {
-  popUp.window->raise();
-  popUp.window->activateWindow();
+void FrontEnd::passOn(ui::Form& popUp, ui::Form* heir) {
+  // The platform tells the window manager whose the window is when it comes up: the pop-up
+  // comes up again, where it was, over its new window.
+  FormWindow* shown = window(popUp);
+  const QRect place = shown->geometry();
+  shown->hide();
+  own(popUp, heir);
+  shown->setGeometry(place);
+  shown->show();
+  shown->raise();
+  // The keyboard stays on the window that came up.
+  if (heir && QGuiApplication::platformName() != "offscreen") window(*heir)->activateWindow();
 }
 
-void FrontEnd::endProgram() {
-  ended_ = true;
-  for (auto& state : forms_) {
-    if (state->window) state->window->hide();
-  }
+void FrontEnd::bringForward(ui::Form& popUp) {
+  window(popUp)->raise();
+  window(popUp)->activateWindow();
+}
+
+void FrontEnd::quit() {
   // The program quits when control is back in the event loop; the handler that ended it
   // finishes first.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
                             Qt::QueuedConnection);
 }
 
-void FrontEnd::closeBoxClicked(ui::Form& form) {
-  actingOn(form);
-  form.closeBox();
-  flush();
-  // Never leave a process running with every window hidden.
-  if (!ended_ && !anyWindowShown()) endProgram();
-}
-
 void FrontEnd::click(ui::CommandButton& button) {
-  if (flushing_) return;
-  actingOn(button.form());
-  button.click();
-  flush();
-}
-
-bool FrontEnd::anyWindowShown() const {
-  for (const auto& state : forms_) {
-    if (state->form->visible()) return true;
-  }
-  return false;
+  act(button.form(), [&button] { button.click(); });
 }
 
 QWidget* FrontEnd::dialogParent() const {
-  const FormState* latest = nullptr;
-  for (const auto& state : forms_) {
-    if (!state->window || !state->window->isVisible()) continue;
-    if (state->form == actingOn_) return state->window.get();
-    if (!latest || state->shownAt > latest->shownAt) latest = state.get();
-  }
-  return latest ? latest->window.get() : nullptr;
+  const ui::Form* owner = dialogOwner();
+  return owner ? window(*owner) : nullptr;
 }
 
 FormWindow* FrontEnd::window(const ui::Form& form) const {
-  for (const auto& state : forms_) {
-    if (state->form == &form) return state->window.get();
-  }
-  return nullptr;
+  const FormState* state = stateOf(&form);
+  return state ? state->window.get() : nullptr;
 }
 
 QWidget* FrontEnd::widget(const ui::Control& control) const {
-  for (const auto& state : forms_) {
-    if (state->form != &control.form()) continue;
-    for (const auto& watched : state->controls) {
-      if (watched->control == &control) return watched->view ? watched->view->widget() : nullptr;
-    }
-  }
-  return nullptr;
+  ControlView* view = viewOf(control);
+  return view ? view->widget() : nullptr;
 }
 
 QPixmap FrontEnd::backdrop(const std::string& name) {
@@ -383,11 +283,6 @@ QIcon FrontEnd::windowIcon() {
   return icon;
 }
 
-std::vector<ui::Form*> windowsOf(Editor& editor) {
-  return {&editor.form1,  &editor.form2,  &editor.form3,  &editor.form4,  &editor.form5,
-          &editor.form6,  &editor.form7,  &editor.form8,  &editor.form9,  &editor.form10,
-          &editor.form11, &editor.form12, &editor.form13, &editor.form14, &editor.form15,
-          &editor.form16, &editor.form17, &editor.form18, &editor.form19};
-}
+std::vector<ui::Form*> windowsOf(Editor& editor) { return editor.forms(); }
 
 }  // namespace front

@@ -2,16 +2,15 @@
 // The Qt front end: one real window per ui::Form, mirroring its controls, and feeding what the
 // person does back into the windows as the controls' user actions.
 //
-// The windows' controls only mark themselves dirty when they change; flush() brings every dirty
-// widget up to date (with its signals blocked), creates the window of a form the first time it is
-// shown, and shows, hides and titles the windows. Call flush() after every user action fed into
-// the model and before every dialog.
+// The windows' controls only mark themselves changed; flush() (ui::WindowOrder) brings every
+// changed widget up to date, with its signals blocked. Call flush() after every user action fed
+// into the model and before every dialog.
 
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,8 @@ class FormWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   // Escape that no control took clicks the window's cancel button, while it can be clicked.
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab go round the window's stops as ui::nextStop orders them.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   FrontEnd& front_;
@@ -48,22 +49,10 @@ class FormWindow : public QWidget {
   FocusRing* focusRing_;
 };
 
-class FrontEnd {
+class FrontEnd : public ui::WindowOrder {
  public:
-  // Watches the given forms from now on; no window is made before its form is first shown.
   explicit FrontEnd(std::vector<ui::Form*> forms);
-  ~FrontEnd();
-  FrontEnd(const FrontEnd&) = delete;
-  FrontEnd& operator=(const FrontEnd&) = delete;
-
-  // Brings every window and every dirty widget up to date with its form.
-  void flush();
-  // True while flush() runs: whatever the widgets signal then is the front end's own doing.
-  bool flushing() const { return flushing_; }
-
-  // The program is ending: every window is hidden and none is shown again.
-  void endProgram();
-  bool ended() const { return ended_; }
+  ~FrontEnd() override;
 
   // The window of a form, or nullptr before the form was first shown (or for a form not watched).
   FormWindow* window(const ui::Form& form) const;
@@ -75,56 +64,44 @@ class FrontEnd {
   // The editor's own icon, which every window and dialog shows.
   static QIcon windowIcon();
 
-  // The user clicked a window's close box.
-  void closeBoxClicked(ui::Form& form);
   // The person clicked this button, by the mouse or by a key: its window is the one acted on,
   // and every window is brought up to date afterwards.
   void click(ui::CommandButton& button);
 
-  // The person acts on this form's window: the dialogs its handlers show belong to that window.
-  void actingOn(ui::Form& form) { actingOn_ = &form; }
-  // The window a dialog shown now belongs to, and is centred over: the window the person last
-  // acted on, while it is shown; otherwise the shown window that came up last. nullptr when no
-  // window is shown. The platform's idea of the active window plays no part: when one action
-  // shows two boxes, the second belongs to the same window as the first.
+  // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when no
+  // window is shown.
   QWidget* dialogParent() const;
 
+  ui::Control* keysOn(const ui::Form& form) const override;
+  void giveKeys(ui::Control& control) override;
+
+ protected:
+  bool made(const ui::Form& form) const override;
+  void makeWindow(ui::Form& form) override;
+  void syncWindow(ui::Form& form) override;
+  bool syncControl(ui::Control& control) override;
+  void stack(const std::vector<ui::Control*>& bottomToTop) override;
+  bool onScreen(const ui::Form& form) const override;
+  void showWindow(ui::Form& form) override;
+  void hideWindow(ui::Form& form) override;
+  void own(ui::Form& popUp, ui::Form* owner) override;
+  void passOn(ui::Form& popUp, ui::Form* heir) override;
+  void bringForward(ui::Form& popUp) override;
+  void showHourglass(bool shown) override;
+  void quit() override;
+
  private:
-  struct ControlState {
-    ui::Control* control = nullptr;
-    bool dirty = true;
-    std::unique_ptr<ControlView> view;
-  };
   struct FormState {
-    ui::Form* form = nullptr;
-    bool dirty = true;
     std::unique_ptr<FormWindow> window;
-    std::vector<std::unique_ptr<ControlState>> controls;
-    ui::Control* focused = nullptr;
     bool placed = false;   // the window has had its first place on the screen
-    int shownAt = 0;       // when the window last came up, counted in windows shown
-    int shows = 0;         // the form's shows() when last looked at
     std::string backdrop;  // the background picture it shows
-    // A pop-up's window: the one it stays above, nullptr for a main window.
-    FormState* owner = nullptr;
   };
-
-  void createWindow(FormState& state);
-  void syncWindow(FormState& state);
-  void watchPointer(const void* owner, ui::Pointer pointer);
   FormState* stateOf(const ui::Form* form) const;
-  void orderTabs(FormState& state);
-  // The pop-up stays above owner's window (nullptr: it is a main window again).
-  void own(FormState& popUp, FormState* owner);
-  void bringForward(FormState& popUp);
-  bool anyWindowShown() const;
+  ControlView* viewOf(const ui::Control& control) const;
 
-  std::vector<std::unique_ptr<FormState>> forms_;
-  std::set<const void*> busy_;  // buttons and forms that show the hourglass now
-  bool ended_ = false;
-  bool flushing_ = false;
-  ui::Form* actingOn_ = nullptr;
-  int windowsShown_ = 0;
+  std::vector<ui::Form*> forms_;
+  std::map<const ui::Form*, std::unique_ptr<FormState>> states_;
+  std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
   std::unique_ptr<QObject> focusWatch_;  // moves the focus rings while the front end lives
 };
 

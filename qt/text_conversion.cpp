@@ -12,6 +12,10 @@ QString toQ(const std::string& bytes) {
 
 std::string fromQ(const QString& text) { return common::utf8ToCp1252(text.toStdString()); }
 
+std::u16string_view utf16(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 QString shownText(const std::string& bytes) { return toQ(ui::shownText(bytes)); }
 
 QString toQLines(const std::string& bytes) {

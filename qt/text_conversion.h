@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "ui/typed_text.h"
 
@@ -15,6 +16,9 @@ namespace front {
 // Windows-1252 bytes, as the windows hold their texts, to and from what a widget shows.
 QString toQ(const std::string& bytes);
 std::string fromQ(const QString& text);
+
+// A widget's text as the UTF-16 it holds, for the windowing layer's checks of typed text.
+std::u16string_view utf16(const QString& text);
 
 // What a window shows of a text it does not edit: ui::shownText, as a widget's text.
 QString shownText(const std::string& bytes);

@@ -31,6 +31,7 @@ Form13::Form13(Editor& editor) : editor_(editor) {
   MSFlexGrid1.setFixedCols(0);
   MSFlexGrid1.setColWidth(0, labelColumnWidth);
   MSFlexGrid1.setColWidth(1, valueColumnWidth);
+  MSFlexGrid1.setReturnCol(1);  // Return on a stat opens its editor, as a click on its value
 
   ui::styleCaption(Label1, stat_table::idleCaption, 184, 346, 305);
   Text1.place(184, 368, 425, 25);
@@ -93,6 +94,7 @@ void Form13::closeeditor() {
   Command3.setEnabled(true);
   Command4.setEnabled(true);
   idle();
+  MSFlexGrid1.setFocus();  // the keys go back to the stats
 }
 
 // --- Back to the list --------------------------------------------------------------------------
@@ -144,6 +146,7 @@ void Form13::MSFlexGrid1_SelectStat() {
       for (const stat_table::Choice& choice : stat.choices) Combo1.addItem(choice.shown);
       Combo1.setText(cell);
       Combo1.setVisible(true);
+      Combo1.setFocus();
       break;
     case stat_table::Kind::Scale:
       // "Inj" (only the condition shows it) stands at 1; a text that is no number stands at 0,
@@ -154,6 +157,7 @@ void Form13::MSFlexGrid1_SelectStat() {
       scrollnum.setCaption(cell);
       HScroll1.setVisible(true);
       scrollnum.setVisible(true);
+      HScroll1.setFocus();
       break;
   }
   Label1.setCaption(stat.caption);

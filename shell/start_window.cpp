@@ -45,6 +45,7 @@ Form15::Form15(Editor& editor) : editor_(editor) {
   Command7.place(325, 418, 145, 36);
   Command7.setCaption("Cancel");
   Command7.setBold(true);
+  Command7.setCancel(true);  // Escape leaves the chooser
   menumode();
 
   Dir1.place(0, 0, 120, 90);
@@ -85,6 +86,7 @@ void Form15::menumode() { showmenu(true); }
 void Form15::choosermode(const std::string& title) {
   Label2.setCaption(title);
   showmenu(false);
+  List1.setFocus();  // the keys go to the list to choose from
 }
 
 void Form15::showmenu(bool menu) {

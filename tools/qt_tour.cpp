@@ -3,15 +3,18 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTableView>
 #include <fstream>
 #include <string>
 #include <utility>
 
 #include "app/editor.h"
 #include "qt/front_end.h"
+#include "qt/text_conversion.h"
 
 namespace fs = std::filesystem;
 
@@ -52,9 +55,81 @@ void QtScreen::moveToCorner(const ui::Form& form) {
     window->move(window->screen()->availableGeometry().topLeft());
 }
 
+namespace {
+
+// Qt's key for a Windows key code.
+int qtKey(int key) {
+  switch (key) {
+    case ui::KeyTab:
+      return Qt::Key_Tab;
+    case ui::KeyEnter:
+      return Qt::Key_Return;
+    case ui::KeyEscape:
+      return Qt::Key_Escape;
+    case ui::KeySpace:
+      return Qt::Key_Space;
+    case ui::KeyPageUp:
+      return Qt::Key_PageUp;
+    case ui::KeyPageDown:
+      return Qt::Key_PageDown;
+    case ui::KeyEnd:
+      return Qt::Key_End;
+    case ui::KeyHome:
+      return Qt::Key_Home;
+    case ui::KeyLeft:
+      return Qt::Key_Left;
+    case ui::KeyUp:
+      return Qt::Key_Up;
+    case ui::KeyRight:
+      return Qt::Key_Right;
+    case ui::KeyDown:
+      return Qt::Key_Down;
+    default:
+      break;
+  }
+  // Letters and digits have their ASCII codes in both.
+  return (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ? key : Qt::Key_unknown;
+}
+
+}  // namespace
+
+void QtScreen::pressKey(const ui::Form& form, int key, char typed) {
+  QWidget* window = front_.window(form);
+  if (!window) return;
+  QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+  QString text;
+  if (typed)
+    text = front::toQ(std::string(1, typed));
+  else if (key == ui::KeyEnter)
+    text = "\r";
+  else if (key == ui::KeySpace)
+    text = " ";
+  else if (key == ui::KeyTab)
+    text = "\t";
+  else if (key == ui::KeyEscape)
+    text = "\x1b";
+  QKeyEvent press(QEvent::KeyPress, qtKey(key), Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, qtKey(key), Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+  settle();
+}
+
+const ui::Control* QtScreen::keysOn(const ui::Form& form) const { return front_.keysOn(form); }
+
+int QtScreen::topRowShown(const ui::Grid& grid) const {
+  auto* table = qobject_cast<QTableView*>(front_.widget(grid));
+  if (!table) return -1;
+  const int shown = table->rowAt(0);
+  // The view's rows are the grid's below its header row.
+  return shown < 0 ? -1 : shown + (grid.fixedRows() > 0 ? 1 : 0);
+}
+
 void clickOnScreen(front::FrontEnd& front, const ui::Control& control) {
   QWidget* widget = front.widget(control);
   if (!widget) return;
+  // A click gives the keys to what takes them so, as on a desktop whose window is active.
+  if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
   const QPointF middle = QRectF(widget->rect()).center();
   const QPointF global = widget->mapToGlobal(middle);
   QMouseEvent press(QEvent::MouseButtonPress, middle, global, Qt::LeftButton, Qt::LeftButton,

@@ -1,5 +1,6 @@
 #include "tools/win32_tour.h"
 
+#include <commctrl.h>
 #include <wincodec.h>
 
 #include <utility>
@@ -7,6 +8,7 @@
 #include "win32/editor_windows.h"
 #include "win32/front_end.h"
 #include "win32/pictures.h"
+#include "win32/text.h"
 
 namespace tour {
 
@@ -62,6 +64,33 @@ void Win32Screen::moveToCorner(const ui::Form& form) {
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
   SetWindowPos(window, nullptr, area.left, area.top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Screen::pressKey(const ui::Form& form, int key, char typed) {
+  HWND window = front_.window(form);
+  if (!window) return;
+  const ui::Control* on = front_.keysOn(form);
+  // A label that has the keys is ringed by its window, which takes them.
+  HWND target = on ? front_.handle(*on) : nullptr;
+  if (!target) target = window;
+  if (typed) {
+    // What the key types, as the message loop makes it of the key.
+    const std::wstring character = win::toWide(std::string(1, typed));
+    PostMessageW(target, WM_CHAR, character.empty() ? 0 : character.front(), 1);
+  } else {
+    PostMessageW(target, WM_KEYDOWN, static_cast<WPARAM>(key), 1);
+    PostMessageW(target, WM_KEYUP, static_cast<WPARAM>(key), 1 | (3u << 30));
+  }
+  settle();
+}
+
+const ui::Control* Win32Screen::keysOn(const ui::Form& form) const { return front_.keysOn(form); }
+
+int Win32Screen::topRowShown(const ui::Grid& grid) const {
+  HWND list = front_.handle(grid);
+  if (!list) return -1;
+  const int shown = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
+  return shown < 0 ? -1 : shown + (grid.fixedRows() > 0 ? 1 : 0);
 }
 
 HBITMAP pictureOf(HWND window) {

@@ -26,6 +26,9 @@ class Win32Screen : public Screen {
   void settle() override;
   void click(const ui::Control& control) override;
   void moveToCorner(const ui::Form& form) override;
+  void pressKey(const ui::Form& form, int key, char typed) override;
+  const ui::Control* keysOn(const ui::Form& form) const override;
+  int topRowShown(const ui::Grid& grid) const override;
 
  private:
   win::FrontEnd& front_;

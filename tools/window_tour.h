@@ -72,6 +72,14 @@ class Screen {
   virtual void click(const ui::Control& control) = 0;
   // The person drags the shown window of the form to the top left corner of the screen.
   virtual void moveToCorner(const ui::Form& form) = 0;
+  // The person presses a key on the form's window: it goes to the control that has the keys
+  // there. `key` is its Windows key code (ui::Key, 'A' to 'Z', '0' to '9'; 0 for a key that only
+  // types), `typed` the character it types in the code page (0 for none).
+  virtual void pressKey(const ui::Form& form, int key, char typed = 0) = 0;
+  // The control that has the keys on the form's window; nullptr for none.
+  virtual const ui::Control* keysOn(const ui::Form& form) const = 0;
+  // The grid's row shown first, at the top of its rows on the screen; -1 when it shows none.
+  virtual int topRowShown(const ui::Grid& grid) const = 0;
 };
 
 // Called at every stop of the walk for each window to look at: its place in Screen::forms and a

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/keyboard.h"
+
 namespace ui {
 
 namespace {
@@ -33,7 +35,8 @@ void Control::changed() {
   if (observer_) observer_();
 }
 
-bool Control::canAct() const { return visible_ && enabled_ && form_.visible(); }
+// A control covered by another that lies above it takes no clicks, as it can't be seen.
+bool Control::canAct() const { return visible_ && enabled_ && form_.visible() && !covered(*this); }
 
 void Control::raise(const std::function<void()>& handler) { callThroughCopy(handler); }
 
@@ -42,6 +45,10 @@ void Control::raise(const std::function<void(int)>& handler, int key) {
 }
 
 void Control::setVisible(bool visible) {
+  if (visible != visible_) {
+    ++form_.layoutChanges_;
+    if (visible) raisedAt_ = form_.layoutChanges_;
+  }
   visible_ = visible;
   changed();
 }
@@ -52,6 +59,8 @@ void Control::setEnabled(bool enabled) {
 }
 
 void Control::place(int left, int top, int width, int height) {
+  if (left != left_ || top != top_ || width != width_ || height != height_)
+    raisedAt_ = ++form_.layoutChanges_;
   left_ = left;
   top_ = top;
   width_ = width;
@@ -91,6 +100,7 @@ void Control::setBorder(bool border) {
 
 void Control::setFocus() {
   form_.focused_ = this;
+  ++form_.focusRequests_;
   changed();
   form_.changed();
 }

@@ -24,7 +24,21 @@ inline constexpr Color black = 0x000000;
 inline constexpr Color noColor = 0xFFFFFFFF;  // no back colour of its own: the window shows through
 
 enum class Pointer { Normal, Hourglass };
-enum Key { KeyEnter = 13 };
+// Keys by their Windows key codes, as the windows' key-down events are told them.
+enum Key {
+  KeyTab = 9,
+  KeyEnter = 13,
+  KeyEscape = 27,
+  KeySpace = 32,
+  KeyPageUp = 33,
+  KeyPageDown = 34,
+  KeyEnd = 35,
+  KeyHome = 36,
+  KeyLeft = 37,
+  KeyUp = 38,
+  KeyRight = 39,
+  KeyDown = 40
+};
 enum class Align { Left, Center, Right };
 
 class Form;
@@ -65,17 +79,23 @@ class Control {  // base of every control
   bool border() const { return border_; }
   void setBorder(bool);
 
-  // Gives this control the keyboard focus of its form.
+  // Gives this control the keyboard focus of its form (each call asks again, also for the
+  // control that has it: the keys may have gone elsewhere since).
   void setFocus();
   bool hasFocus() const;
+
+  // When the control last came into view or moved, counted on its form: of two controls that
+  // overlap, the later one lies above (see ui/keyboard.h). 0 for one never shown or placed.
+  int raisedAt() const { return raisedAt_; }
 
   // The front end's hook: called after any change of the control (value, items, looks, state).
   // It should only mark the control dirty; it must not call back into the control.
   void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
  protected:
-  void changed();       // tells the observer
-  bool canAct() const;  // a user action may act: control visible and enabled, form visible
+  void changed();  // tells the observer
+  bool canAct()
+      const;  // a user action may act: control visible, enabled, not covered; form visible
   // Calls an event's handler, when there is one. The handler is called through a copy, so it may
   // replace the event it is running from.
   static void raise(const std::function<void()>& handler);
@@ -90,6 +110,7 @@ class Control {  // base of every control
   bool bold_ = false, border_ = false;
   int fontSize_ = 0;
   Align alignment_ = Align::Left;
+  int raisedAt_ = 0;
   std::function<void()> observer_;
 };
 
@@ -143,6 +164,10 @@ class Form {  // default-constructible; windows derive from it
   virtual std::optional<UnsavedWork> unsavedWork() { return std::nullopt; }
 
   Control* focused() const { return focused_; }
+  // How many times a control of the window asked for the keys (setFocus).
+  int focusRequests() const { return focusRequests_; }
+  // Counts every change of what lies where on the window: a control shown, hidden or moved.
+  int layoutChanges() const { return layoutChanges_; }
 
   void setObserver(std::function<void()> observer) { observer_ = std::move(observer); }
 
@@ -156,6 +181,7 @@ class Form {  // default-constructible; windows derive from it
   std::string backdrop_;
   Pointer pointer_ = Pointer::Normal;
   Control* focused_ = nullptr;
+  int focusRequests_ = 0, layoutChanges_ = 0;
   std::vector<Control*> controls_;
   std::function<void()> observer_;
 };

@@ -256,4 +256,10 @@ void Grid::selectCell(int row, int col) {
   raise(onSelect);
 }
 
+int Grid::returnCol() const { return returnCol_ >= 0 ? returnCol_ : fixedCols_; }
+
+void Grid::setReturnCol(int col) { returnCol_ = col; }
+
+void Grid::pressReturn(int row) { selectCell(row, returnCol()); }
+
 }  // namespace ui

@@ -69,6 +69,14 @@ class Grid : public Control {
   std::function<void()> onSelect;     // cell selection: raised only by selectCell
   void selectCell(int row, int col);  // user: makes the cell current, raises onSelect
 
+  // The column whose cell Return or Space on a row clicks, whichever cell of the row is current:
+  // the cell that opens the row (on the wrestler list its name, on the stat sheet its value).
+  // -1, as a new grid has it: the first column that is not fixed.
+  int returnCol() const;
+  void setReturnCol(int col);
+  // user: Return or Space on a row, a click on its returnCol() cell
+  void pressReturn(int row);
+
  private:
   struct Cell {
     std::string text;
@@ -80,7 +88,7 @@ class Grid : public Control {
   void setCurrentFormat(T CellFormat::*field, T value);  // outside the grid: nothing
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
-  int row_ = 1, col_ = 1, topRow_ = 1;
+  int row_ = 1, col_ = 1, topRow_ = 1, returnCol_ = -1;
   std::vector<Cell> cells_;  // row by row: cell (row, col) is cells_[row * cols_ + col]
   std::vector<int> colWidths_;
 };

@@ -1,5 +1,6 @@
 #include "ui/typed_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/code_page.h"
@@ -59,6 +60,18 @@ std::string unfitMessage(const std::u32string& characters) {
 std::string tooLongMessage(std::size_t length) {
   return "The text is " + grouped(length) + " characters long; a box holds at most " +
          grouped(editableLength) + " characters.\r\n\r\nPlease type a shorter text.";
+}
+
+std::string refusal(std::u16string_view typed) {
+  if (typed.size() > static_cast<std::size_t>(editableLength)) return tooLongMessage(typed.size());
+  const std::u32string unfit = common::charactersWithoutByte(typed);
+  return unfit.empty() ? std::string() : unfitMessage(unfit);
+}
+
+std::size_t cursorBefore(std::size_t cursor, std::size_t typedLength, std::size_t beforeLength) {
+  const std::size_t added = typedLength > beforeLength ? typedLength - beforeLength : 0;
+  const std::size_t removed = beforeLength > typedLength ? beforeLength - typedLength : 0;
+  return std::min(beforeLength, cursor >= added ? cursor - added + removed : removed);
 }
 
 std::string presentAnswerNote(std::size_t length) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -28,6 +29,15 @@ std::string unfitMessage(const std::u32string& characters);
 // "The text is ... characters long; a box holds at most ... characters." for a typed text of
 // `length` characters.
 std::string tooLongMessage(std::size_t length);
+
+// Why a typed text (UTF-16, as both desktops hand it over) can't go into a box as it is:
+// tooLongMessage for one longer than a box holds, unfitMessage for one with characters the game's
+// files can't hold; "" when it may be taken.
+std::string refusal(std::u16string_view typed);
+
+// Where the cursor goes back to when typing is refused and the box gets its text before again:
+// the typing that was refused is taken away before it.
+std::size_t cursorBefore(std::size_t cursor, std::size_t typedLength, std::size_t beforeLength);
 
 // What a prompt adds to its text when its present answer is too long to be put in its field: the
 // field left empty keeps it.

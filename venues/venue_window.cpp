@@ -73,6 +73,7 @@ Form18::Form18(Editor& editor) : editor_(editor) {
   Command1.place(250, 366, 180, 40);
   Command11.setCaption("Cancel Changes");
   Command11.place(440, 366, 180, 40);
+  Command11.setCancel(true);  // Escape cancels the edit, while there is one
 
   Command4.setCaption("Back To Menu");
   Command4.place(10, 428, 620, 40);

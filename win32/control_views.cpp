@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ UINT alignmentOf(ui::Align align) {
   return DT_LEFT;
 }
 
+// Controls that overlap draw only what is not under another (ui::liesAbove sets their order).
 HWND makeChild(const wchar_t* type, DWORD extendedStyle, DWORD style, HWND parent, int id) {
-  return CreateWindowExW(extendedStyle, type, L"", WS_CHILD | style, 0, 0, 0, 0, parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+  return CreateWindowExW(extendedStyle, type, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                         parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                          GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -83,8 +85,18 @@ bool reportedKey(int key) {
          key == VK_INSERT || key == VK_DELETE;
 }
 
-// The smallest size a caption is drawn at: 6 pt, in design pixels.
-constexpr int smallestPixels = 8;
+// The item a typed character picks in a list (ui::TypeAhead); -2 for a character that is no
+// letter to search by (a control character, or one the code page has no byte for).
+int typedPick(ui::TypeAhead& typeAhead, wchar_t typed, LONG time, int count,
+              const std::function<std::string(int)>& item, int current) {
+  if (typed < L' ' || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
+    return -2;
+  const std::wstring one(1, typed);
+  if (!unfitCharacters(one).empty()) return -2;
+  const std::string byte = fromWide(one);
+  if (byte.size() != 1) return -2;
+  return typeAhead.type(count, item, current, byte.front(), time);
+}
 
 // --- command buttons -------------------------------------------------------------------------
 
@@ -244,10 +256,7 @@ class TextView : public ControlView {
     const std::wstring before = shown();
     DWORD end = 0;
     SendMessageW(handle_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
-    const auto cursor = std::clamp<long long>(
-        static_cast<long long>(end) -
-            (static_cast<long long>(typed.size()) - static_cast<long long>(before.size())),
-        0, static_cast<long long>(before.size()));
+    const std::size_t cursor = ui::cursorBefore(end, typed.size(), before.size());
     restoring_ = true;
     SetWindowTextW(handle_, before.c_str());
     SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(cursor), static_cast<LPARAM>(cursor));
@@ -320,6 +329,23 @@ class ComboView : public ControlView {
     if (reportedKey(key)) act([this, key] { combo_.pressKey(key); });
     return false;
   }
+  // Typing picks as ui::TypeAhead says: in the open list it moves to the item, which Return or a
+  // click then picks; on the closed box the item is picked at once.
+  bool typed(wchar_t typed, LONG time) override {
+    if (combo_.editable()) return false;
+    const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const int current =
+        dropped ? static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0)) : combo_.listIndex();
+    const int pick = typedPick(
+        typeAhead_, typed, time, combo_.listCount(), [this](int i) { return combo_.list(i); },
+        current);
+    if (pick == -2) return false;
+    if (pick >= 0 && pick != current) {
+      SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
+      if (!dropped) act([this, pick] { combo_.choose(pick); });
+    }
+    return true;
+  }
 
  protected:
   // The design's height is the closed box's; the open list hangs under it, 12 items long.
@@ -347,6 +373,7 @@ class ComboView : public ControlView {
   std::vector<std::string> shown_;
   bool restoring_ = false;
   int closedChoice_ = -1;
+  ui::TypeAhead typeAhead_;
 };
 
 // --- list boxes, file lists and folder lists -------------------------------------------------
@@ -372,6 +399,15 @@ class ListView : public ControlView {
         act([box, index] { box->doubleClick(index); });
     }
   }
+  // Typing picks the item ui::TypeAhead finds.
+  bool typed(wchar_t typed, LONG time) override {
+    const int pick = typedPick(
+        typeAhead_, typed, time, list_.listCount(), [this](int i) { return list_.list(i); },
+        list_.listIndex());
+    if (pick == -2) return false;
+    if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
+    return true;
+  }
 
  protected:
   void syncContent() override {
@@ -383,6 +419,7 @@ class ListView : public ControlView {
  private:
   ui::ChoiceList& list_;
   std::vector<std::string> shown_;
+  ui::TypeAhead typeAhead_;
 };
 
 // The last part of a folder list's full path text, as a folder list shows its entries.
@@ -416,8 +453,18 @@ class ScrollView : public ControlView {
       : ControlView(front, bar, makeChild(L"SCROLLBAR", 0, WS_TABSTOP | SBS_HORZ, parent, id)),
         bar_(bar) {}
 
-  // Arrows, the track and the keys: the value the bar is to take; the dragged box: the value it
-  // is dragged to, settled when it is let go.
+  // The keys move the bar as ui::scrollKey says.
+  bool keyDown(int key) override {
+    int value = 0;
+    if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000) ||
+        !ui::scrollKey(bar_, key, value))
+      return false;
+    act([this, value] { bar_.scrollTo(value); });
+    return true;
+  }
+
+  // Arrows and the track: the value the bar is to take; the dragged box: the value it is dragged
+  // to, settled when it is let go.
   void scroll(int code, int place) override {
     // The box's place comes in 16 bits; a wider range asks the bar for it.
     int dragged = place;
@@ -518,12 +565,15 @@ class GridView : public ControlView {
     // the person is: Return does nothing then, and the keys start from the top row in view.
     const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
     const int top = ListView_GetTopIndex(handle_);
+    // The rows in view, the last one shown in part among them.
     const bool inView =
-        focused >= 0 && focused >= top && focused <= top + ListView_GetCountPerPage(handle_);
-    if (key == VK_RETURN) {
-      // Return on a row is a click on the row's first cell that is not fixed, whichever cell of
-      // the row is current.
-      if (inView) select(gridRow(focused), grid_.fixedCols());
+        focused >= 0 && ui::rowInView(focused, top, ListView_GetCountPerPage(handle_) + 1);
+    if (key == VK_RETURN || key == VK_SPACE) {
+      if (inView) {
+        col_ = grid_.returnCol();
+        const int row = gridRow(focused);
+        act([this, row] { grid_.pressReturn(row); });
+      }
       return true;
     }
     if (!inView && focused >= 0 &&
@@ -624,6 +674,7 @@ class GridView : public ControlView {
                    reinterpret_cast<LPARAM>(&column));
     }
     const int items = std::max(0, item(grid_.rows()));
+    const int top = ListView_GetTopIndex(handle_);
     if (ListView_GetItemCount(handle_) != items)
       ListView_SetItemCountEx(handle_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
     // The current cell is shown selected; setting it from code does not scroll the grid.
@@ -637,10 +688,13 @@ class GridView : public ControlView {
         ListView_SetItemState(handle_, current, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The top row moves the grid only when the windows change it.
+    // The top row moves the grid only when the windows change it; else the grid stays where it
+    // was, whatever the list view did on its own when its rows or its current row changed.
     if (grid_.topRow() != shownTopRow_) {
       shownTopRow_ = grid_.topRow();
       showAtTop(std::max(0, item(shownTopRow_)));
+    } else if (ListView_GetTopIndex(handle_) != top) {
+      showAtTop(top);
     }
   }
 
@@ -678,7 +732,7 @@ ControlView::~ControlView() {
 
 bool ControlView::sync() {
   if (!handle_) return true;
-  if (!control_.visible()) {
+  if (!ui::onView(control_)) {
     if (shown_) ShowWindow(handle_, SW_HIDE);
     shown_ = false;
     return false;
@@ -719,10 +773,9 @@ void ControlView::refuse(const std::string& message) {
 }
 
 std::string ControlView::refusal(const std::wstring& typed) {
-  if (typed.size() > static_cast<std::size_t>(ui::editableLength))
-    return ui::tooLongMessage(typed.size());
-  const std::u32string unfit = unfitCharacters(typed);
-  return unfit.empty() ? std::string() : ui::unfitMessage(unfit);
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  return ui::refusal(
+      std::u16string_view(reinterpret_cast<const char16_t*>(typed.data()), typed.size()));
 }
 
 std::wstring windowText(HWND window) {
@@ -755,27 +808,30 @@ std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, HWN
 FittedCaption fitCaption(const std::wstring& caption, int pixels, bool bold, SIZE room,
                          UINT flags) {
   HDC dc = CreateCompatibleDC(nullptr);
-  FittedCaption fitted{std::max(pixels, smallestPixels), false};
-  for (int size = fitted.pixels; size >= smallestPixels; --size) {
+  const auto measured = [&](int size, UINT how) {
     HGDIOBJ old = SelectObject(dc, FrontEnd::font(size, bold));
-    RECT oneLine{0, 0, room.cx, room.cy};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &oneLine,
-              flags | DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    RECT broken{0, 0, room.cx, room.cy};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &broken,
-              flags | DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    RECT drawn{0, 0, room.cx, room.cy};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &drawn,
+              flags | how | DT_CALCRECT | DT_NOPREFIX);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    // A caption with line breaks of its own is drawn on its lines.
-    const bool hasBreaks = caption.find_first_of(L"\r\n") != std::wstring::npos;
-    if (!hasBreaks && oneLine.right <= room.cx && oneLine.bottom <= room.cy) {
-      fitted = {size, false};
-      break;
-    }
-    fitted = {size, true};
-    if (broken.right <= room.cx && broken.bottom <= room.cy) break;
-  }
+    return std::make_pair(drawn, metrics);
+  };
+  const ui::CaptionFit fit = ui::fitCaption(
+      pixels,
+      [&](int size, bool broken) {
+        const RECT drawn = measured(size, broken ? DT_WORDBREAK : 0).first;
+        return drawn.right <= room.cx && drawn.bottom <= room.cy;
+      },
+      [&](int size) {
+        const TEXTMETRICW metrics = measured(size, 0).second;
+        return 2 * metrics.tmHeight + metrics.tmExternalLeading <= room.cy;
+      });
   DeleteDC(dc);
-  return fitted;
+  // A caption with line breaks of its own is drawn on its lines.
+  const bool ownLines = caption.find_first_of(L"\r\n") != std::wstring::npos;
+  return {fit.pixels, fit.broken || ownLines};
 }
 
 void drawDecoration(HDC dc, const ui::Control& control) {
@@ -847,7 +903,7 @@ void drawDecoration(HDC dc, const ui::Control& control) {
 ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint) {
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     auto* label = dynamic_cast<ui::Label*>(*it);
-    if (!label || !label->visible() || !label->enabled()) continue;
+    if (!label || !ui::onView(*label) || !label->enabled()) continue;
     if (designPoint.x >= label->left() && designPoint.x < label->left() + label->width() &&
         designPoint.y >= label->top() && designPoint.y < label->top() + label->height())
       return label;

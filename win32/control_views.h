@@ -43,6 +43,8 @@ class ControlView {
   virtual bool keyDown(int) { return false; }
   // A double click on the Win32 control.
   virtual void doubleClicked() {}
+  // A character typed on the Win32 control, at the message's time; true when it is used up.
+  virtual bool typed(wchar_t, LONG) { return false; }
   // The colours of the Win32 control's text and ground (WM_CTLCOLOR...); nullptr: the system's.
   HBRUSH colors(HDC dc);
 
@@ -56,8 +58,7 @@ class ControlView {
   // Tells the person, in a message box over the control's window, why a typed text is not taken:
   // the message of ui/typed_text.h, in UTF-8.
   void refuse(const std::string& message);
-  // The message for a typed text that holds characters the game's files can't hold, or is longer
-  // than a box holds; "" when it may be taken.
+  // ui::refusal for the text of a Win32 control.
   static std::string refusal(const std::wstring& typed);
 
   FrontEnd& front_;
@@ -83,8 +84,8 @@ void drawDecoration(HDC dc, const ui::Control& control);
 // The label at a point of its window, the topmost that takes a click; nullptr when none.
 ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint);
 
-// The caption drawn whole in a box: the largest pixel size (from the control's own down to the
-// smallest of 6 pt) at which it fits, on one line or broken at spaces.
+// The caption drawn whole in a box, as ui::fitCaption decides, measured in the windows' font:
+// its pixel size, and whether it is drawn on lines (broken at spaces, or its own line breaks).
 struct FittedCaption {
   int pixels = 11;
   bool wrap = false;

@@ -51,33 +51,16 @@ SIZE outerSize(int width, int height) {
 
 }  // namespace
 
-FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
+FrontEnd::FrontEnd(std::vector<ui::Form*> forms) : ui::WindowOrder(forms) {
   registerFormClass(&FrontEnd::formProc);
   for (ui::Form* form : forms) {
     auto state = std::make_unique<FormState>();
     state->front = this;
     state->form = form;
-    FormState* formState = state.get();
-    form->setObserver([this, formState] {
-      formState->dirty = true;
-      watchPointer(formState->form, formState->form->pointer());
-    });
     for (ui::Control* control : form->controls()) {
       auto controlState = std::make_unique<ControlState>();
       controlState->control = control;
-      ControlState* watched = controlState.get();
-      if (auto* button = dynamic_cast<ui::CommandButton*>(control)) {
-        // The hourglass shows at once: the handler that set it runs before control returns.
-        control->setObserver([this, watched, button] {
-          watched->dirty = true;
-          watchPointer(button, button->pointer());
-        });
-      } else {
-        control->setObserver([watched, formState] {
-          watched->dirty = true;
-          formState->dirty = true;  // what the window draws itself is drawn again
-        });
-      }
+      controls_[control] = controlState.get();
       state->controls.push_back(std::move(controlState));
     }
     forms_.push_back(std::move(state));
@@ -86,8 +69,6 @@ FrontEnd::FrontEnd(std::vector<ui::Form*> forms) {
 
 FrontEnd::~FrontEnd() {
   for (auto& state : forms_) {
-    state->form->setObserver(nullptr);
-    for (auto& control : state->controls) control->control->setObserver(nullptr);
     for (auto& control : state->controls) {
       control->view.reset();
       if (control->picture) DeleteObject(control->picture);
@@ -120,25 +101,18 @@ HFONT FrontEnd::font(int pixels, bool bold) {
   return made;
 }
 
-int FrontEnd::fontPixels(const ui::Control& control) {
-  return control.fontSize() > 0 ? MulDiv(control.fontSize(), 96, 72) : 11;
-}
+int FrontEnd::fontPixels(const ui::Control& control) { return ui::fontPixels(control); }
 
-void FrontEnd::watchPointer(const void* owner, ui::Pointer pointer) {
-  const bool wasBusy = !busy_.empty();
-  if (pointer == ui::Pointer::Hourglass)
-    busy_.insert(owner);
-  else
-    busy_.erase(owner);
-  if (wasBusy != !busy_.empty())
-    SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(busy_.empty() ? 32512 : 32514)));
+void FrontEnd::showHourglass(bool shown) {
+  SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(shown ? 32514 : 32512)));
 }
 
 bool FrontEnd::busy(const FormState& state) const {
-  return !busy_.empty() || state.form->pointer() == ui::Pointer::Hourglass;
+  return hourglassShown() || state.form->pointer() == ui::Pointer::Hourglass;
 }
 
-void FrontEnd::createWindow(FormState& state) {
+void FrontEnd::makeWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   const SIZE size = outerSize(state.form->width(), state.form->height());
   state.window = CreateWindowExW(0, formClass, shownWide(state.form->caption()).c_str(), formStyle,
                                  CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr,
@@ -151,15 +125,12 @@ void FrontEnd::createWindow(FormState& state) {
                                                      IMAGE_ICON, side, side, LR_SHARED)));
   }
   int id = 1000;
-  for (auto& control : state.controls) {
+  for (auto& control : state.controls)
     control->view = makeView(*this, *control->control, state.window, id++);
-    control->dirty = true;
-  }
-  state.dirty = true;
 }
 
-void FrontEnd::syncWindow(FormState& state) {
-  ui::Form& form = *state.form;
+void FrontEnd::syncWindow(ui::Form& form) {
+  FormState& state = *stateOf(&form);
   SetWindowTextW(state.window, shownWide(form.caption()).c_str());
   const SIZE size = outerSize(form.width(), form.height());
   if (!state.placed || state.backdrop != form.backdrop()) {
@@ -181,77 +152,44 @@ void FrontEnd::syncWindow(FormState& state) {
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
   }
   InvalidateRect(state.window, nullptr, TRUE);
-  state.dirty = false;
 }
 
-void FrontEnd::flush() {
-  if (flushing_) return;
-  flushing_ = true;
-  for (auto& state : forms_) {
-    if (!state->window) {
-      if (!state->form->visible() || ended_) continue;
-      createWindow(*state);
-    }
-    if (state->dirty) syncWindow(*state);
-    // A hidden window's controls wait until it is shown again.
-    if (!state->form->visible()) continue;
-    for (auto& control : state->controls) {
-      if (control->dirty && control->view) control->dirty = !control->view->sync();
-      if (!control->view) control->dirty = false;
-    }
-    if (state->form->focused() != state->focused) {
-      state->focused = state->form->focused();
-      for (auto& control : state->controls) {
-        if (control->control == state->focused && control->view)
-          focusStop(*state, {control->control, control->view->handle(), nullptr});
-      }
-    }
+bool FrontEnd::syncControl(ui::Control& control) {
+  ControlState* state = controlStateOf(control);
+  return !state || !state->view || state->view->sync();
+}
+
+void FrontEnd::stack(const std::vector<ui::Control*>& bottomToTop) {
+  // Each goes on top in turn: the last lies above them all.
+  for (const ui::Control* control : bottomToTop) {
+    if (HWND shown = handle(*control))
+      SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
-  // A window opened by the person's action on another window that stays up is a pop-up of that
-  // window (the date calculator over Step 6, the image picker over its page).
-  FormState* acted = stateOf(actingOn_);
-  if (acted && (!acted->form->visible() || !acted->window)) acted = nullptr;
-  std::vector<FormState*> opened, cameUp;
-  for (auto& state : forms_) {
-    if (!state->window || !state->form->visible() || ended_) continue;
-    if (state->form->shows() == state->shows) continue;
-    state->shows = state->form->shows();
-    opened.push_back(state.get());
-    if (acted && acted != state.get()) own(*state, acted);
+}
+
+void FrontEnd::giveKeys(ui::Control& control) {
+  FormState& state = *stateOf(&control.form());
+  state.keys = &control;
+  // A window in the background gets the keys when it comes to the front again (WM_SETFOCUS).
+  if (GetActiveWindow() == state.window) focusStop(state, control);
+}
+
+ui::Control* FrontEnd::keysOn(const ui::Form& form) const {
+  FormState* state = stateOf(&form);
+  if (!state || !state->window) return nullptr;
+  // While the window has the keys, they are where Windows has them; else where they went last.
+  if (GetActiveWindow() != state->window) return state->keys;
+  ui::Control* on = keysOn(*state);
+  return on ? on : state->keys;
+}
+
+ui::Control* FrontEnd::keysOn(FormState& state) const {
+  HWND focused = GetFocus();
+  if (!focused || !IsChild(state.window, focused)) {
+    return focused == state.window ? state.focusedLabel : nullptr;
   }
-  // Show the windows that come up before hiding those that go, so the screen is never empty.
-  for (auto& state : forms_) {
-    if (state->window && state->form->visible() && !ended_ && !IsWindowVisible(state->window)) {
-      ShowWindow(state->window, SW_SHOW);
-      SetForegroundWindow(state->window);
-      state->shownAt = ++windowsShown_;
-      cameUp.push_back(state.get());
-    }
-  }
-  for (auto& state : forms_) {
-    if (state->window && (!state->form->visible() || ended_) && IsWindowVisible(state->window))
-      ShowWindow(state->window, SW_HIDE);
-  }
-  // A pop-up whose window went passes to the window the person acted on, or else to the one that
-  // came up in its place (the page after "Next >>>"), and stays above it; with neither it is a
-  // window of its own.
-  for (auto& state : forms_) {
-    if (!state->owner || !state->window || !IsWindowVisible(state->window)) continue;
-    if (state->owner->form->visible()) continue;
-    FormState* heir = acted && !acted->owner ? acted : nullptr;
-    for (FormState* shown : cameUp) {
-      if (!heir && !shown->owner && shown != state.get()) heir = shown;
-    }
-    own(*state, heir);
-    SetWindowPos(state->window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-  // A pop-up opened again comes to the front, and so does one that just came up.
-  for (FormState* state : opened) {
-    if (!state->owner || !IsWindowVisible(state->window)) continue;
-    SetWindowPos(state->window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    SetForegroundWindow(state->window);
-  }
-  flushing_ = false;
+  ControlView* view = viewOf(state, focused);
+  return view ? &view->control() : nullptr;
 }
 
 FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
@@ -261,46 +199,49 @@ FrontEnd::FormState* FrontEnd::stateOf(const ui::Form* form) const {
   return nullptr;
 }
 
-void FrontEnd::own(FormState& popUp, FormState* owner) {
-  popUp.owner = owner;
-  // An owned window stays above the window that owns it.
-  SetWindowLongPtrW(popUp.window, GWLP_HWNDPARENT,
-                    reinterpret_cast<LONG_PTR>(owner ? owner->window : nullptr));
+FrontEnd::ControlState* FrontEnd::controlStateOf(const ui::Control& control) const {
+  auto found = controls_.find(&control);
+  return found == controls_.end() ? nullptr : found->second;
 }
 
-void FrontEnd::endProgram() {
-  if (ended_) return;
-  ended_ = true;
-  for (auto& state : forms_) {
-    if (state->window) ShowWindow(state->window, SW_HIDE);
-  }
+bool FrontEnd::made(const ui::Form& form) const { return window(form) != nullptr; }
+
+bool FrontEnd::onScreen(const ui::Form& form) const {
+  HWND shown = window(form);
+  return shown && IsWindowVisible(shown);
+}
+
+void FrontEnd::showWindow(ui::Form& form) {
+  ShowWindow(window(form), SW_SHOW);
+  SetForegroundWindow(window(form));
+}
+
+void FrontEnd::hideWindow(ui::Form& form) { ShowWindow(window(form), SW_HIDE); }
+
+void FrontEnd::own(ui::Form& popUp, ui::Form* owner) {
+  // An owned window stays above the window that owns it.
+  SetWindowLongPtrW(window(popUp), GWLP_HWNDPARENT,
+                    reinterpret_cast<LONG_PTR>(owner ? window(*owner) : nullptr));
+}
+
+void FrontEnd::passOn(ui::Form& popUp, ui::Form* heir) {
+  own(popUp, heir);
+  SetWindowPos(window(popUp), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void FrontEnd::bringForward(ui::Form& popUp) {
+  SetWindowPos(window(popUp), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(window(popUp));
+}
+
+void FrontEnd::quit() {
   // The handler that ended the program finishes first; the message loop then ends.
   PostQuitMessage(0);
 }
 
-void FrontEnd::closeBoxClicked(ui::Form& form) {
-  actingOn(form);
-  form.closeBox();
-  flush();
-  // Never leave a process running with every window hidden.
-  if (!ended_ && !anyWindowShown()) endProgram();
-}
-
-bool FrontEnd::anyWindowShown() const {
-  for (const auto& state : forms_) {
-    if (state->form->visible()) return true;
-  }
-  return false;
-}
-
 HWND FrontEnd::dialogParent() const {
-  const FormState* latest = nullptr;
-  for (const auto& state : forms_) {
-    if (!state->window || !IsWindowVisible(state->window)) continue;
-    if (state->form == actingOn_) return state->window;
-    if (!latest || state->shownAt > latest->shownAt) latest = state.get();
-  }
-  return latest ? latest->window : nullptr;
+  const ui::Form* owner = dialogOwner();
+  return owner ? window(*owner) : nullptr;
 }
 
 void FrontEnd::enableWindows(bool enable, HWND owner) {
@@ -324,22 +265,13 @@ HWND FrontEnd::window(const ui::Form& form) const {
 }
 
 HWND FrontEnd::handle(const ui::Control& control) const {
-  for (const auto& state : forms_) {
-    for (const auto& shown : state->controls) {
-      if (shown->control == &control) return shown->view ? shown->view->handle() : nullptr;
-    }
-  }
-  return nullptr;
+  ControlState* state = controlStateOf(control);
+  return state && state->view ? state->view->handle() : nullptr;
 }
 
 void FrontEnd::clickCancel(FormState& state) {
-  for (ui::Control* control : state.form->controls()) {
-    auto* button = dynamic_cast<ui::CommandButton*>(control);
-    if (button && button->cancel() && button->visible() && button->enabled()) {
-      act(*state.form, [button] { button->click(); });
-      return;
-    }
-  }
+  if (ui::CommandButton* button = ui::cancelButton(*state.form))
+    act(*state.form, [button] { button->click(); });
 }
 
 ControlView* FrontEnd::viewOf(FormState& state, HWND window) {
@@ -358,51 +290,25 @@ FrontEnd::FormState* FrontEnd::stateOf(HWND window) const {
   return nullptr;
 }
 
-// Tab goes round a window's controls in reading order: row by row from the top, each row from the
-// left. Controls whose tops lie within half the height of a row's first control are on its row. A
-// label that does something when clicked is a stop too, as the window draws it.
-std::vector<FrontEnd::TabStop> FrontEnd::tabStops(const FormState& state) {
-  std::vector<TabStop> stops;
-  for (const auto& watched : state.controls) {
-    ui::Control* control = watched->control;
-    if (auto* label = dynamic_cast<ui::Label*>(control)) {
-      if (label->onClick && label->visible() && label->enabled())
-        stops.push_back({control, nullptr, label});
-      continue;
-    }
-    if (!watched->view) continue;
-    HWND handle = watched->view->handle();
-    if (IsWindowVisible(handle) && IsWindowEnabled(handle) &&
-        (GetWindowLongPtrW(handle, GWL_STYLE) & WS_TABSTOP))
-      stops.push_back({control, handle, nullptr});
-  }
-  const auto top = [](const TabStop& c) { return c.control->top(); };
-  std::stable_sort(stops.begin(), stops.end(),
-                   [&](const TabStop& a, const TabStop& b) { return top(a) < top(b); });
-  for (auto row = stops.begin(); row != stops.end();) {
-    const int reach = top(*row) + std::max(1, row->control->height() / 2);
-    auto end = std::find_if(row, stops.end(), [&](const TabStop& c) { return top(c) >= reach; });
-    std::stable_sort(row, end, [](const TabStop& a, const TabStop& b) {
-      return a.control->left() < b.control->left();
-    });
-    row = end;
-  }
-  return stops;
-}
-
-void FrontEnd::focusStop(FormState& state, const TabStop& stop) {
-  if (stop.label) {
+void FrontEnd::focusStop(FormState& state, ui::Control& control) {
+  state.keys = &control;
+  if (auto* label = dynamic_cast<ui::Label*>(&control)) {
     // The window itself takes the keys, and rings the label.
-    state.focusedLabel = stop.label;
+    state.focusedLabel = label;
     SetFocus(state.window);
     InvalidateRect(state.window, nullptr, FALSE);
     return;
   }
-  SetFocus(stop.handle);
+  HWND handle = nullptr;
+  for (auto& watched : state.controls) {
+    if (watched->control == &control && watched->view) handle = watched->view->handle();
+  }
+  if (!handle) return;
+  SetFocus(handle);
   // A box the keyboard comes to has its text selected, as in a dialog.
   wchar_t type[16] = {};
-  GetClassNameW(stop.handle, type, 16);
-  if (lstrcmpiW(type, L"Edit") == 0) SendMessageW(stop.handle, EM_SETSEL, 0, -1);
+  GetClassNameW(handle, type, 16);
+  if (lstrcmpiW(type, L"Edit") == 0) SendMessageW(handle, EM_SETSEL, 0, -1);
 }
 
 bool FrontEnd::preTranslate(MSG& message) {
@@ -425,35 +331,26 @@ bool FrontEnd::preTranslate(MSG& message) {
       return true;
     }
   }
-  // A multi-line box takes every other key itself: Return and Tab type themselves there.
+  // Typing into a list picks an item, as ui::TypeAhead finds it.
+  if (view && message.message == WM_CHAR &&
+      view->typed(static_cast<wchar_t>(message.wParam), GetMessageTime()))
+    return true;
+  // Tab goes to the next stop, but in a box that takes several lines of typing.
+  if (state && message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
+      !(GetKeyState(VK_CONTROL) & 0x8000) && !(view && ui::typesTab(view->control()))) {
+    const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    if (ui::Control* next = ui::nextStop(*state->form, keysOn(*state), back))
+      focusStop(*state, *next);
+    return true;
+  }
+  // A multi-line box takes every other key itself: Return types itself there.
   if (view && dynamic_cast<ui::TextBox*>(&view->control()) &&
       static_cast<ui::TextBox&>(view->control()).multiLine())
     return false;
-  // Tab goes to the next control.
-  if (state && message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-      !(GetKeyState(VK_CONTROL) & 0x8000)) {
-    const std::vector<TabStop> stops = tabStops(*state);
-    if (!stops.empty()) {
-      const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-      HWND focused = GetFocus();
-      auto at = std::find_if(stops.begin(), stops.end(), [&](const TabStop& stop) {
-        if (stop.label) return focused == state->window && stop.label == state->focusedLabel;
-        return stop.handle == focused || IsChild(stop.handle, focused);
-      });
-      std::size_t next = 0;
-      if (at != stops.end()) {
-        const auto i = static_cast<std::size_t>(at - stops.begin());
-        next = back ? (i + stops.size() - 1) % stops.size() : (i + 1) % stops.size();
-      } else if (back) {
-        next = stops.size() - 1;
-      }
-      focusStop(*state, stops[next]);
-    }
-    return true;
-  }
   // Space or Return on a ringed label clicks it.
   if (state && message.hwnd == state->window && message.message == WM_KEYDOWN &&
-      (message.wParam == VK_SPACE || message.wParam == VK_RETURN) && state->focusedLabel) {
+      state->focusedLabel &&
+      ui::clicksLabel(*state->focusedLabel, static_cast<int>(message.wParam))) {
     ui::Label* label = state->focusedLabel;
     if (!(message.lParam & (1 << 30))) act(*state->form, [label] { label->click(); });
     return true;
@@ -496,7 +393,7 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
       const POINT at{MulDiv(static_cast<short>(LOWORD(lParam)), 96, scaled(96)),
                      MulDiv(static_cast<short>(HIWORD(lParam)), 96, scaled(96))};
       if (ui::Label* label = labelAt(state.form->controls(), at)) {
-        if (label->onClick) focusStop(state, {label, nullptr, label});
+        if (label->onClick) focusStop(state, *label);
         act(*state.form, [label] { label->click(); });
       }
       return 0;
@@ -557,23 +454,19 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
       break;
     case WM_ACTIVATE:
       // The control the keys went to, kept while another window has them.
-      if (LOWORD(wParam) == WA_INACTIVE && IsChild(state.window, GetFocus()))
-        state.lastFocus = GetFocus();
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        if (ui::Control* on = keysOn(state)) state.keys = on;
+      }
       break;
     case WM_SETFOCUS: {
-      // The window came to the front: the keys go back to the control they went to, or else to
-      // the first control, as a window's keys always go to one of its controls.
-      if (state.focusedLabel) {
+      // The window came to the front: the keys go back to the control they went to, or to the
+      // stop after it when it can't have them now, or else to the first stop.
+      if (state.focusedLabel && state.keys == state.focusedLabel &&
+          ui::keyHolder(*state.form, state.keys) == state.keys) {
         InvalidateRect(state.window, nullptr, FALSE);
         return 0;
       }
-      HWND last = state.lastFocus;
-      if (last && IsWindow(last) && IsWindowVisible(last) && IsWindowEnabled(last)) {
-        SetFocus(last);
-        return 0;
-      }
-      const std::vector<TabStop> stops = tabStops(state);
-      if (!stops.empty()) focusStop(state, stops.front());
+      if (ui::Control* holder = ui::keyHolder(*state.form, state.keys)) focusStop(state, *holder);
       return 0;
     }
     case WM_KILLFOCUS:
@@ -590,7 +483,7 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
       break;
     case WM_CLOSE:
       // The close box belongs to the window's own logic: it decides whether the window goes.
-      if (!ended_) closeBoxClicked(*state.form);
+      if (!ended()) closeBoxClicked(*state.form);
       return 0;
     default:
       break;
@@ -615,7 +508,7 @@ void FrontEnd::paint(FormState& state, HDC dc) {
     for (auto& watched : state.controls) {
       const ui::Control* control = watched->control;
       const bool picture = dynamic_cast<const ui::ImageBox*>(control) != nullptr;
-      if (!control->visible() ||
+      if (!ui::onView(*control) ||
           (picture || dynamic_cast<const ui::Label*>(control) != nullptr) != labels)
         continue;
       if (picture)
@@ -626,7 +519,7 @@ void FrontEnd::paint(FormState& state, HDC dc) {
   }
   // The ring round the label the keys go to, while the window has them.
   if (const ui::Label* label = state.focusedLabel;
-      label && label->visible() && GetFocus() == state.window) {
+      label && ui::onView(*label) && GetFocus() == state.window) {
     RECT ring{scaled(label->left()), scaled(label->top()), scaled(label->left() + label->width()),
               scaled(label->top() + label->height())};
     DrawFocusRect(buffer, &ring);

@@ -9,8 +9,8 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -20,22 +20,10 @@ namespace win {
 
 class ControlView;
 
-class FrontEnd {
+class FrontEnd : public ui::WindowOrder {
  public:
-  // Watches the given forms from now on; no window is made before its form is first shown.
   explicit FrontEnd(std::vector<ui::Form*> forms);
-  ~FrontEnd();
-  FrontEnd(const FrontEnd&) = delete;
-  FrontEnd& operator=(const FrontEnd&) = delete;
-
-  // Brings every window and every dirty control up to date with its form.
-  void flush();
-  bool flushing() const { return flushing_; }
-
-  // The program is ending: every window is hidden, none is shown again, and the message loop
-  // ends when control is back in it.
-  void endProgram();
-  bool ended() const { return ended_; }
+  ~FrontEnd() override;
 
   // The window of a form, or nullptr before the form was first shown.
   HWND window(const ui::Form& form) const;
@@ -43,27 +31,12 @@ class FrontEnd {
   // what the form's window draws itself.
   HWND handle(const ui::Control& control) const;
 
-  // The person acts on this form's window: the dialogs its handlers show belong to that window.
-  void actingOn(ui::Form& form) { actingOn_ = &form; }
-  // The window a dialog shown now belongs to: the window the person last acted on, while it is
-  // shown; otherwise the shown window that came up last; nullptr when none is shown.
+  // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when none
+  // is shown.
   HWND dialogParent() const;
   // Every shown window but the dialog's owner (which the dialog disables itself) is disabled
   // while a dialog is up, and enabled again after.
   void enableWindows(bool enable, HWND owner);
-
-  // Runs a user action on a control of form, then brings every window up to date. Ignored while
-  // the front end itself changes the controls.
-  template <typename Action>
-  void act(ui::Form& form, Action action) {
-    if (flushing_) return;
-    actingOn(form);
-    action();
-    flush();
-  }
-
-  // The user clicked a window's close box.
-  void closeBoxClicked(ui::Form& form);
 
   // Pixels of the designs (96 dots an inch) at the screen's own resolution.
   static int scaled(int designPixels);
@@ -76,9 +49,11 @@ class FrontEnd {
   // when it was handled.
   bool preTranslate(MSG& message);
 
+  ui::Control* keysOn(const ui::Form& form) const override;
+  void giveKeys(ui::Control& control) override;
+
   struct ControlState {
     ui::Control* control = nullptr;
-    bool dirty = true;
     std::unique_ptr<ControlView> view;  // nullptr for what the window draws itself
     // A picture box's picture, as read from its file.
     std::string picturePath;
@@ -88,53 +63,56 @@ class FrontEnd {
   struct FormState {
     FrontEnd* front = nullptr;
     ui::Form* form = nullptr;
-    bool dirty = true;
     HWND window = nullptr;
     std::vector<std::unique_ptr<ControlState>> controls;
-    ui::Control* focused = nullptr;
     bool placed = false;
     bool disabled = false;              // disabled under a dialog
     ui::Label* focusedLabel = nullptr;  // the label the keys go to, when the window has them
-    HWND lastFocus = nullptr;           // the control they went to before another window came up
-    int shownAt = 0;
-    int shows = 0;  // the form's shows() when last looked at
-    // A pop-up's window: the one it stays above, nullptr for a main window.
-    FormState* owner = nullptr;
+    // The control that has the keys on the window, also while another window has them.
+    ui::Control* keys = nullptr;
     std::string backdrop;
     HBITMAP picture = nullptr;
   };
+
+ protected:
+  // The top-level windows: made with their Win32 controls, captioned and sized, shown, hidden,
+  // and owned (GWLP_HWNDPARENT) by the window they stay above.
+  void makeWindow(ui::Form& form) override;
+  bool made(const ui::Form& form) const override;
+  void syncWindow(ui::Form& form) override;
+  void own(ui::Form& popUp, ui::Form* owner) override;
+  void passOn(ui::Form& popUp, ui::Form* heir) override;
+  void bringForward(ui::Form& popUp) override;
+  bool onScreen(const ui::Form& form) const override;
+  void hideWindow(ui::Form& form) override;
+  void showWindow(ui::Form& form) override;
+  // The Win32 controls, and their Z order (they clip one another, WS_CLIPSIBLINGS).
+  void stack(const std::vector<ui::Control*>& bottomToTop) override;
+  bool syncControl(ui::Control& control) override;
+  // The cursor, and the message loop's end.
+  void showHourglass(bool shown) override;
+  void quit() override;
 
  private:
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
   void paint(FormState& state, HDC dc);
   static void drawPicture(HDC dc, ControlState& state);
-  void createWindow(FormState& state);
-  void syncWindow(FormState& state);
-  void watchPointer(const void* owner, ui::Pointer pointer);
-  bool anyWindowShown() const;
   static ControlView* viewOf(FormState& state, HWND window);
   // Escape: the window's cancel button is clicked, while it can be clicked.
   void clickCancel(FormState& state);
   FormState* stateOf(HWND window) const;
   FormState* stateOf(const ui::Form* form) const;
-  void own(FormState& popUp, FormState* owner);
-  // A control the Tab key stops at: a Win32 control, or a label the window draws.
-  struct TabStop {
-    ui::Control* control;
-    HWND handle;       // nullptr for a label
-    ui::Label* label;  // nullptr for a Win32 control
-  };
-  static std::vector<TabStop> tabStops(const FormState& state);
-  static void focusStop(FormState& state, const TabStop& stop);
+  ControlState* controlStateOf(const ui::Control& control) const;
+  // The control of the window that the keys are on now: the ringed label, or the control whose
+  // Win32 control has them; nullptr for none.
+  ui::Control* keysOn(FormState& state) const;
+  // Gives the keys to a control of the window: a label is ringed with the window holding them.
+  void focusStop(FormState& state, ui::Control& control);
   bool busy(const FormState& state) const;
 
   std::vector<std::unique_ptr<FormState>> forms_;
-  std::set<const void*> busy_;  // buttons and forms that show the hourglass now
-  bool ended_ = false;
-  bool flushing_ = false;
-  ui::Form* actingOn_ = nullptr;
-  int windowsShown_ = 0;
+  std::map<const ui::Control*, ControlState*> controls_;
 };
 
 // What the program needs from Windows while it runs: the common controls and COM (for the

@@ -41,10 +41,10 @@ TEST(EditorWindowsTest, EveryWindowShowsAndGrabsAtItsDesignSize) {
     EXPECT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), QSize(form.width(), form.height()));
     for (ui::Control* control : form.controls()) {
-      if (!control->visible()) continue;
       QWidget* widget = screen.widget(*control);
       if (!widget) continue;  // a kind of control the front end does not draw
-      EXPECT_TRUE(widget->isVisible()) << control->name();
+      // A control covered whole by one above it is not shown (ui::covered).
+      EXPECT_EQ(widget->isVisible(), ui::onView(*control)) << control->name();
     }
     form.hide();
     screen.flush();

@@ -17,6 +17,7 @@
 #include "qt/front_end.h"
 #include "qt/qt_desktop.h"
 #include "tests/qt/dialog_script.h"
+#include "tools/keyboard_tour.h"
 #include "tools/qt_tour.h"
 #include "ui/ui.h"
 
@@ -64,7 +65,7 @@ TEST(FocusRingTest, TheFocusedControlIsRingedOnEveryWindowOfTheWalk) {
         activate(window);
         for (ui::Control* control : form.controls()) {
           QWidget* widget = screen.widget(*control);
-          if (!control->visible() || !widget || !widget->isEnabled() ||
+          if (!ui::onView(*control) || !widget || !widget->isEnabled() ||
               !(widget->focusPolicy() & Qt::TabFocus))
             continue;
           window->setFocus();  // the keyboard on no control
@@ -147,6 +148,20 @@ TEST(KeyboardOnlyTest, WizardPageValuesAreChangedWithTheKeysAlone) {
     ASSERT_EQ(QApplication::focusWidget(), tab);
     qttest::pressKey(tab, k.key, Qt::NoModifier, k.key == Qt::Key_Space ? " " : "\r");
     EXPECT_TRUE(wizard::isSelected(step2.show2));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A person works the windows by the keys alone (tools/keyboard_tour.h), on the Qt windows.
+TEST(KeyboardScenes, APersonWorksTheWindowsByTheKeysAlone) {
+  for (const tour::KeyScene& scene : tour::keyScenes()) {
+    SCOPED_TRACE(scene.name);
+    qttest::WalkedEditor walked;
+    EXPECT_THAT(scene.run(walked.editor, walked.tourScreen, walked.log), testing::IsEmpty())
+        << walked.log.str();
   }
 }
 

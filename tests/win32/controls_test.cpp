@@ -7,6 +7,7 @@
 // After windows.h, which it needs.
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -96,12 +97,16 @@ std::wstring classOf(HWND window) {
   return name;
 }
 
-// The Win32 control of the sample window with this class, the n-th in its order (from 0).
+// The Win32 control of the sample window with this class, the n-th in the order of the window's
+// controls (from 0). The controls are made in that order, and their ids count up with it.
 HWND childOf(HWND parent, const std::wstring& type, int n = 0) {
+  std::vector<HWND> found;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (lstrcmpiW(classOf(child).c_str(), type.c_str()) == 0 && n-- == 0) return child;
+    if (lstrcmpiW(classOf(child).c_str(), type.c_str()) == 0) found.push_back(child);
   }
-  return nullptr;
+  std::sort(found.begin(), found.end(),
+            [](HWND a, HWND b) { return GetDlgCtrlID(a) < GetDlgCtrlID(b); });
+  return n < static_cast<int>(found.size()) ? found[static_cast<std::size_t>(n)] : nullptr;
 }
 
 void typeChar(HWND box, wchar_t c) { SendMessageW(box, WM_CHAR, c, 1); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/editor.h"
+#include "tools/keyboard_tour.h"
 #include "tools/win32_tour.h"
 #include "win32/editor_windows.h"
 #include "win32/front_end.h"
@@ -64,10 +65,11 @@ TEST(WindowTour, EveryWindowComesUpAndEachWayBackLeavesOnlyTheWindowsShown) {
         wrong.insert(stop + ": " + tour::windowName(i) + (up ? " is up" : " is not up"));
       if (!up) continue;
       for (const ui::Control* control : forms[i]->controls()) {
+        // A control covered whole by one above it is not shown (ui::covered).
         HWND shown = front.handle(*control);
-        if (shown && (IsWindowVisible(shown) != FALSE) != control->visible())
+        if (shown && (IsWindowVisible(shown) != FALSE) != ui::onView(*control))
           wrong.insert(stop + ": " + tour::windowName(i) + " " + control->name() +
-                       (control->visible() ? " is not up" : " is up"));
+                       (ui::onView(*control) ? " is not up" : " is up"));
       }
     }
   });
@@ -77,6 +79,21 @@ TEST(WindowTour, EveryWindowComesUpAndEachWayBackLeavesOnlyTheWindowsShown) {
   EXPECT_THAT(wrong, testing::IsEmpty());
   // Every step of the walk found its button: each window was filled in as the walk expects.
   EXPECT_EQ(log.str().find("is not on the window yet"), std::string::npos) << log.str();
+}
+
+// A person works the windows by the keys alone (tools/keyboard_tour.h), on the Win32 windows.
+TEST(KeyboardScenes, APersonWorksTheWindowsByTheKeysAlone) {
+  for (const tour::KeyScene& scene : tour::keyScenes()) {
+    SCOPED_TRACE(scene.name);
+    std::ostringstream log;
+    tour::ScratchGame game(tour::sampleGame(), log);
+    win::Program program;
+    tour::AnsweringDesktop desktop(log);
+    Editor editor(desktop);
+    win::FrontEnd front(win::windowsOf(editor));
+    tour::Win32Screen screen(editor, front);
+    EXPECT_THAT(scene.run(editor, screen, log), testing::IsEmpty()) << log.str();
+  }
 }
 
 }  // namespace
