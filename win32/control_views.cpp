@@ -427,7 +427,37 @@ HWND makeList(HWND parent, int id, DWORD notify) {
 class ListView : public ControlView {
  public:
   ListView(FrontEnd& front, ui::ChoiceList& list, HWND parent, int id)
-      : ControlView(front, list, makeList(parent, id, LBS_NOTIFY)), list_(list) {}
+      : ControlView(front, list,
+                    // Drawn here, so that its choice is grey while it takes no clicks.
+                    makeList(parent, id, LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)),
+        list_(list) {}
+
+  void drawItem(const DRAWITEMSTRUCT& draw) override {
+    const bool enabled = list_.enabled();
+    const bool chosen = (draw.itemState & ODS_SELECTED) != 0;
+    COLORREF back = enabled ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    COLORREF fore = enabled ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT);
+    if (chosen) {
+      back = GetSysColor(enabled ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW);
+      fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    }
+    SetBkColor(draw.hDC, back);
+    ExtTextOutW(draw.hDC, 0, 0, ETO_OPAQUE, &draw.rcItem, nullptr, 0, nullptr);
+    if (draw.itemID != static_cast<UINT>(-1) && draw.itemID < list_.items().size()) {
+      const std::wstring text = shownWide(list_.items()[draw.itemID]);
+      HGDIOBJ old =
+          SelectObject(draw.hDC, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
+      SetBkMode(draw.hDC, TRANSPARENT);
+      SetTextColor(draw.hDC, fore);
+      RECT room = draw.rcItem;
+      room.left += FrontEnd::scaled(2);
+      DrawTextW(draw.hDC, text.c_str(), static_cast<int>(text.size()), &room,
+                DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      SelectObject(draw.hDC, old);
+      SetBkMode(draw.hDC, OPAQUE);
+    }
+    if (draw.itemState & ODS_FOCUS) DrawFocusRect(draw.hDC, &draw.rcItem);
+  }
 
   void command(int code) override {
     const int index = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
@@ -452,6 +482,15 @@ class ListView : public ControlView {
  protected:
   void syncContent() override {
     setFont(handle_, list_);
+    // A line of the list's font each.
+    HDC dc = GetDC(handle_);
+    HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(handle_, dc);
+    if (SendMessageW(handle_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
+      SendMessageW(handle_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
     syncItems(handle_, false, shown_, list_.items(), &shownWide);
     SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
   }
@@ -645,11 +684,10 @@ class GridView : public ControlView {
       if (cell.right <= draw.rcItem.left || cell.left >= draw.rcItem.right) continue;
       const ui::CellFormat& format = grid_.cellFormat(row, col);
       const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
-      // A grid that takes no clicks is grey, but for its fixed cells' own colours.
-      COLORREF back = format.backColor != ui::noColor && (fixed || grid_.enabled())
-                          ? colorOf(format.backColor)
-                      : fixed || !grid_.enabled() ? GetSysColor(COLOR_BTNFACE)
-                                                  : RGB(255, 255, 255);
+      // A grid that takes no clicks is grey, but for the cells of colours of their own.
+      COLORREF back = format.backColor != ui::noColor ? colorOf(format.backColor)
+                      : fixed || !grid_.enabled()     ? GetSysColor(COLOR_BTNFACE)
+                                                      : RGB(255, 255, 255);
       // A grid that takes no clicks shows its own texts grey.
       COLORREF fore = format.foreColor != ui::noColor ? colorOf(format.foreColor)
                       : grid_.enabled()               ? RGB(0, 0, 0)

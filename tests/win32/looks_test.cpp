@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 
 #include "tools/win32_tour.h"
 #include "ui/ui.h"
@@ -52,6 +54,22 @@ COLORREF colourAt(HWND window, POINT at) {
   return colour;
 }
 
+// Whether a control's place in the window shows this colour somewhere.
+bool shows(HWND window, const ui::Control& control, COLORREF colour) {
+  HBITMAP picture = tour::pictureOf(window);
+  if (!picture) return false;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture);
+  bool found = false;
+  for (int x = control.left(); x < control.left() + control.width() && !found; x += 2)
+    for (int y = control.top(); y < control.top() + control.height() && !found; y += 2)
+      found = GetPixel(dc, win::FrontEnd::scaled(x), win::FrontEnd::scaled(y)) == colour;
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(picture);
+  return found;
+}
+
 class Win32Looks : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -80,6 +98,7 @@ TEST_F(Win32Looks, AListAndAGridThatTakeNoClicksAreGrey) {
   EXPECT_EQ(colourAt(window, list), RGB(255, 255, 255));
   EXPECT_EQ(colourAt(window, cell), RGB(255, 255, 255));
   EXPECT_EQ(colourAt(window, below), RGB(255, 255, 255));
+  EXPECT_TRUE(shows(window, sheet.venues, GetSysColor(COLOR_HIGHLIGHT)));  // "Hall" chosen
   sheet.venues.setEnabled(false);
   sheet.stats.setEnabled(false);
   front.flush();
@@ -87,6 +106,8 @@ TEST_F(Win32Looks, AListAndAGridThatTakeNoClicksAreGrey) {
   EXPECT_EQ(colourAt(window, list), grey);
   EXPECT_EQ(colourAt(window, cell), grey);
   EXPECT_EQ(colourAt(window, below), grey);
+  // Its choice is grey too, not bright.
+  EXPECT_FALSE(shows(window, sheet.venues, GetSysColor(COLOR_HIGHLIGHT)));
   sheet.venues.setEnabled(true);
   sheet.stats.setEnabled(true);
   front.flush();
