@@ -219,7 +219,8 @@ void listTopRow(Person& person) {
                                                         std::to_string(list.MSFlexGrid1.topRow()));
 }
 
-// "Edit a Scenario": the keys go to the list of scenarios, and Escape is its "Cancel".
+// "Edit a Scenario": the keys go to the list of scenarios, and Escape is its "Cancel", which gives
+// them back to "Edit a Scenario".
 void scenarioChooser(Person& person) {
   Form15& start = person.editor.form15;
   person.start();
@@ -228,7 +229,7 @@ void scenarioChooser(Person& person) {
   person.expectKeysOn(start, start.List1, "the chooser up");
   person.press(start, ui::KeyEscape, "Escape");
   person.expect(!start.List1.visible(), "Escape left the chooser up");
-  person.keysOnAStop(start, "the chooser gone");
+  person.expectKeysOn(start, start.Command1, "the chooser gone: back on \"Edit a Scenario\"");
 }
 
 // Escape on the image picker is its "Make No Changes".

@@ -111,7 +111,9 @@ void WindowOrder::placeKeys(Place& place, Control* keys) {
   if (form.focusRequests() != place.focusRequests) {
     place.focusRequests = form.focusRequests();
     holder = keyHolder(form, form.focused());
-    place.handedFrom = nullptr;
+    // Asked for as the control that had the keys goes (the chooser that takes the place of its
+    // button), they come back to that control when the one asking goes.
+    place.handedFrom = keys && keyHolder(form, keys) != keys ? keys : nullptr;
   } else if (keys && keyHolder(form, keys) != keys) {
     // The control that had the keys went: they go back to the one they were handed on from,
     // when it can have them again (the button a panel covered, once the panel goes), or else on
