@@ -19,6 +19,7 @@
 #include "qt/control_views.h"
 #include "qt/front_end.h"
 #include "qt/text_conversion.h"
+#include "ui/dialog_layout.h"
 
 namespace front {
 
@@ -82,20 +83,17 @@ QRect screenArea(QWidget* parent) {
 }
 
 // The width a dialog needs for its whole title in the title bar: the title in a bold font (as
-// window managers draw titles) and room for the bar's icon and its buttons; never wider than the
-// screen.
-int titleBarWidth(const QString& title, const QRect& area) {
+// window managers draw titles) and room for the bar's icon and its buttons.
+int titleBarWidth(const QString& title) {
   QFont font = QApplication::font();
   font.setBold(true);
-  constexpr int iconAndButtons = 140;
-  return std::min(QFontMetrics(font).horizontalAdvance(title) + iconAndButtons, area.width());
+  return QFontMetrics(font).horizontalAdvance(title) + ui::titleBarRoom;
 }
 
-// A prompt's text wraps at the width of the window it belongs to (at least a comfortable reading
-// width and the width of its title), never wider than the screen leaves room for; the answer
-// field spans the prompt, so it is as wide as the text. The text is given the height it takes at
-// that width, blank lines included; a text too tall for the screen scrolls, so OK and Cancel
-// stay on the screen.
+// A prompt's text is laid out as the dialogs' rule says (ui::promptTextWidth); the answer field
+// spans the prompt, so it is as wide as the text. The text is given the height it takes at that
+// width, blank lines included; a text too tall for the screen scrolls, so OK and Cancel stay on
+// the screen.
 void fitPrompt(QInputDialog& dialog, QWidget* parent) {
   auto* label = dialog.findChild<QLabel*>();
   if (!label) return;
@@ -103,26 +101,28 @@ void fitPrompt(QInputDialog& dialog, QWidget* parent) {
   label->setWordWrap(true);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   const QRect area = screenArea(parent);
-  constexpr int readingWidth = 360;
-  const int title = titleBarWidth(dialog.windowTitle(), area);
-  const int room = std::min(
-      std::max(parent ? std::max(parent->width(), readingWidth) : area.width() * 2 / 3, title),
-      area.width());
   const QFontMetrics metrics(label->font());
-  const int natural =
-      metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label->text()).width();
   const auto fitText = [&](int width) {
     label->setMinimumSize(0, 0);
     label->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     label->setFixedSize(width, label->heightForWidth(width));
     dialog.adjustSize();
   };
-  // The layout sizes the dialog from its contents: the text is as wide as the title needs.
+  // The layout's margins lie beside the text; what more the dialog puts there is known once it
+  // is laid out, and the text gives it room then.
   const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
-  fitText(
-      std::max(1, std::min(std::max(natural + 1, title - margins.left() - margins.right()), room)));
-  // The dialog's margins come on top of the text; the text gives them room.
-  if (const int over = dialog.width() - room; over > 0) fitText(std::max(1, label->width() - over));
+  ui::DialogRoom room;
+  room.naturalWidth =
+      metrics.boundingRect(QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), 0, label->text())
+          .width() +
+      1;
+  room.titleWidth = titleBarWidth(dialog.windowTitle());
+  room.ownerWidth = parent ? parent->width() : 0;
+  room.screenWidth = area.width();
+  room.frameWidth = margins.left() + margins.right();
+  fitText(ui::promptTextWidth(room));
+  room.frameWidth = dialog.width() - label->width();
+  if (const int shown = ui::promptTextWidth(room); shown < label->width()) fitText(shown);
   // Too tall for the screen, with room for the title bar and the borders a window manager adds:
   // the text scrolls in the height the screen leaves it.
   constexpr int frameRoom = 48;
@@ -150,8 +150,8 @@ ui::Answer messageBox(QWidget* parent, const QString& text, ui::Buttons buttons,
   box.setWindowModality(Qt::ApplicationModal);
   // The box is as wide as its text needs and no less than its whole title needs.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-    grid->addItem(new QSpacerItem(titleBarWidth(title, screenArea(parent)), 0), grid->rowCount(), 0,
-                  1, grid->columnCount());
+    grid->addItem(new QSpacerItem(std::min(titleBarWidth(title), screenArea(parent).width()), 0),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   if (buttons == ui::Buttons::YesNoCancel) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     box.setDefaultButton(QMessageBox::Yes);

@@ -50,11 +50,12 @@ HWND makeChild(const wchar_t* type, DWORD extendedStyle, DWORD style, HWND paren
                          GetModuleHandleW(nullptr), nullptr);
 }
 
+// Only when it changes: a new font lays a control out afresh, and closes a drop-down list that is
+// open, as if nothing were picked in it.
 void setFont(HWND window, const ui::Control& control) {
-  SendMessageW(
-      window, WM_SETFONT,
-      reinterpret_cast<WPARAM>(FrontEnd::font(FrontEnd::fontPixels(control), control.bold())),
-      FALSE);
+  HFONT font = FrontEnd::font(FrontEnd::fontPixels(control), control.bold());
+  if (reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)) != font)
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
 
 // A multi-line box's text as the edit control holds it: every line break "\r\n".
@@ -298,17 +299,23 @@ class ComboView : public ControlView {
     if (restoring_) return;
     const int index = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
     // An item picked from the open list (also the one already shown), or chosen by the keys on
-    // the closed box; the closed box tells of one choice twice (its selection changed, and
-    // ended), in either order.
+    // the closed box. A choice is told twice (its selection changed, and ended; the open list's
+    // pick again as the list closes), in either order: the second is not a choice of its own.
     if (code == CBN_DROPDOWN) closedChoice_ = -1;
     const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     if ((code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) && index >= 0) {
-      if (!dropped && closedChoice_ == index) {
+      if (closedChoice_ == index) {
         closedChoice_ = -1;
         return;
       }
-      closedChoice_ = dropped ? -1 : index;
+      closedChoice_ = index;
       act([this, index] { combo_.choose(index); });
+      return;
+    }
+    // The open list left without a pick (Escape, F4, a click beside it): what the keys moved to
+    // in it is not chosen, and the box shows the window's choice again.
+    if (code == CBN_SELENDCANCEL && !combo_.editable()) {
+      showChoice();
       return;
     }
     if (code != CBN_EDITCHANGE) return;
@@ -348,15 +355,21 @@ class ComboView : public ControlView {
   }
 
  protected:
-  // The design's height is the closed box's; the open list hangs under it, 12 items long.
+  // The design's height is the closed box's; the open list hangs under it, as tall as its items,
+  // ten at the most, and scrolls for more.
   RECT placeFor(RECT design) const override {
-    design.bottom += 12 * FrontEnd::scaled(FrontEnd::fontPixels(combo_) + 4);
+    design.bottom += openListHeight();
     return design;
   }
   void syncContent() override {
     setFont(handle_, combo_);
-    SendMessageW(handle_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                 std::max(1, FrontEnd::scaled(combo_.height()) - 6));
+    // Only when it changes, as the font: a new height closes an open list at once, and leaves the
+    // mouse to the hidden list.
+    const int fieldHeight = std::max(1, FrontEnd::scaled(combo_.height()) - 6);
+    if (fieldHeight != fieldHeight_) {
+      SendMessageW(handle_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+      fieldHeight_ = fieldHeight;  // the system may make it a little taller, to fit the font
+    }
     restoring_ = true;
     syncItems(handle_, true, shown_, combo_.items(), &shownWide);
     if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
@@ -366,14 +379,41 @@ class ComboView : public ControlView {
       if (windowText(handle_) != text) SetWindowTextW(handle_, text.c_str());
     }
     restoring_ = false;
+    // The open list follows its items, while it is closed. The box's window is as tall as the
+    // closed box; the height it is given past that is the open list's.
+    const int list = openListHeight();
+    if (list != listHeight_ && !SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0)) {
+      RECT closed{};
+      GetWindowRect(handle_, &closed);
+      SetWindowPos(handle_, nullptr, 0, 0, closed.right - closed.left,
+                   closed.bottom - closed.top + list, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+      listHeight_ = list;
+    }
   }
 
  private:
+  // The open list: as tall as its items, ten at the most, and its frame.
+  int openListHeight() const {
+    constexpr int mostShown = 10;
+    const int rows = std::clamp(static_cast<int>(combo_.items().size()), 1, mostShown);
+    const int row = static_cast<int>(SendMessageW(handle_, CB_GETITEMHEIGHT, 0, 0));
+    return rows * std::max(row, 1) + 2 * GetSystemMetrics(SM_CYBORDER) + 2;
+  }
+  // The box shows the window's choice.
+  void showChoice() {
+    if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) == combo_.listIndex()) return;
+    restoring_ = true;
+    SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
+    restoring_ = false;
+  }
+
   ui::ComboBox& combo_;
   std::vector<std::string> shown_;
   bool restoring_ = false;
   int closedChoice_ = -1;
   ui::TypeAhead typeAhead_;
+  int fieldHeight_ = -1;  // the closed box's height, as last asked for
+  int listHeight_ = -1;   // the open list's, as last asked for
 };
 
 // --- list boxes, file lists and folder lists -------------------------------------------------
@@ -387,7 +427,37 @@ HWND makeList(HWND parent, int id, DWORD notify) {
 class ListView : public ControlView {
  public:
   ListView(FrontEnd& front, ui::ChoiceList& list, HWND parent, int id)
-      : ControlView(front, list, makeList(parent, id, LBS_NOTIFY)), list_(list) {}
+      : ControlView(front, list,
+                    // Drawn here, so that its choice is grey while it takes no clicks.
+                    makeList(parent, id, LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS)),
+        list_(list) {}
+
+  void drawItem(const DRAWITEMSTRUCT& draw) override {
+    const bool enabled = list_.enabled();
+    const bool chosen = (draw.itemState & ODS_SELECTED) != 0;
+    COLORREF back = enabled ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    COLORREF fore = enabled ? RGB(0, 0, 0) : GetSysColor(COLOR_GRAYTEXT);
+    if (chosen) {
+      back = GetSysColor(enabled ? COLOR_HIGHLIGHT : COLOR_BTNSHADOW);
+      fore = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    }
+    SetBkColor(draw.hDC, back);
+    ExtTextOutW(draw.hDC, 0, 0, ETO_OPAQUE, &draw.rcItem, nullptr, 0, nullptr);
+    if (draw.itemID != static_cast<UINT>(-1) && draw.itemID < list_.items().size()) {
+      const std::wstring text = shownWide(list_.items()[draw.itemID]);
+      HGDIOBJ old =
+          SelectObject(draw.hDC, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
+      SetBkMode(draw.hDC, TRANSPARENT);
+      SetTextColor(draw.hDC, fore);
+      RECT room = draw.rcItem;
+      room.left += FrontEnd::scaled(2);
+      DrawTextW(draw.hDC, text.c_str(), static_cast<int>(text.size()), &room,
+                DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      SelectObject(draw.hDC, old);
+      SetBkMode(draw.hDC, OPAQUE);
+    }
+    if (draw.itemState & ODS_FOCUS) DrawFocusRect(draw.hDC, &draw.rcItem);
+  }
 
   void command(int code) override {
     const int index = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
@@ -412,6 +482,15 @@ class ListView : public ControlView {
  protected:
   void syncContent() override {
     setFont(handle_, list_);
+    // A line of the list's font each.
+    HDC dc = GetDC(handle_);
+    HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(handle_, dc);
+    if (SendMessageW(handle_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
+      SendMessageW(handle_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
     syncItems(handle_, false, shown_, list_.items(), &shownWide);
     SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
   }
@@ -605,17 +684,21 @@ class GridView : public ControlView {
       if (cell.right <= draw.rcItem.left || cell.left >= draw.rcItem.right) continue;
       const ui::CellFormat& format = grid_.cellFormat(row, col);
       const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
+      // A grid that takes no clicks is grey, but for the cells of colours of their own.
       COLORREF back = format.backColor != ui::noColor ? colorOf(format.backColor)
-                      : fixed                         ? GetSysColor(COLOR_BTNFACE)
+                      : fixed || !grid_.enabled()     ? GetSysColor(COLOR_BTNFACE)
                                                       : RGB(255, 255, 255);
       // A grid that takes no clicks shows its own texts grey.
       COLORREF fore = format.foreColor != ui::noColor ? colorOf(format.foreColor)
                       : grid_.enabled()               ? RGB(0, 0, 0)
                                                       : GetSysColor(COLOR_GRAYTEXT);
-      // The current cell is bright while the keyboard is on the grid, grey while it is elsewhere.
+      // The current cell is bright while the keyboard is on the grid, grey while it is elsewhere,
+      // and dark grey while the grid takes no clicks.
       if (current && col == col_) {
-        back = focused ? GetSysColor(COLOR_HIGHLIGHT) : RGB(0xC0, 0xC0, 0xC0);
-        fore = focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0);
+        back = !grid_.enabled() ? GetSysColor(COLOR_BTNSHADOW)
+               : focused        ? GetSysColor(COLOR_HIGHLIGHT)
+                                : RGB(0xC0, 0xC0, 0xC0);
+        fore = !grid_.enabled() || focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0);
       }
       SetBkColor(dc, back);
       ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
@@ -643,6 +726,9 @@ class GridView : public ControlView {
  protected:
   void syncContent() override {
     setFont(handle_, grid_);
+    // Below its rows too, a grid that takes no clicks is grey.
+    const COLORREF ground = grid_.enabled() ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
+    if (ListView_GetBkColor(handle_) != ground) ListView_SetBkColor(handle_, ground);
     headerRow_ = grid_.fixedRows() > 0 && grid_.rows() > 0;
     headerCol_ = grid_.fixedCols() > 0 && grid_.cols() > 0;
     LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
@@ -754,8 +840,13 @@ bool ControlView::sync() {
 }
 
 HBRUSH ControlView::colors(HDC dc) {
-  if (control_.enabled() && control_.foreColor() != ui::noColor)
-    SetTextColor(dc, colorOf(control_.foreColor()));
+  // A control that takes nothing now is grey, its text greyed, whatever its colours.
+  if (!control_.enabled()) {
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
+  }
+  if (control_.foreColor() != ui::noColor) SetTextColor(dc, colorOf(control_.foreColor()));
   const ui::Color back = control_.backColor();
   if (back == ui::noColor || (back & 0x80000000u)) return nullptr;
   if (!brush_ || brushColor_ != back) {
@@ -865,7 +956,8 @@ void drawDecoration(HDC dc, const ui::Control& control) {
   }
   RECT room = box;
   if (label->border()) {
-    HBRUSH outline = CreateSolidBrush(RGB(0, 0, 0));
+    // In the label's own colour, as its text.
+    HBRUSH outline = CreateSolidBrush(colorOf(label->foreColor()));
     FrameRect(dc, &box, outline);
     DeleteObject(outline);
     InflateRect(&room, -1, -1);

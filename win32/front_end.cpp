@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "win32/control_views.h"
+#include "win32/fonts.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
 
@@ -88,12 +89,14 @@ int FrontEnd::scaled(int designPixels) {
 }
 
 HFONT FrontEnd::font(int pixels, bool bold) {
+  static const int faces = registerEditorFont();
+  (void)faces;
   static std::map<std::pair<int, bool>, HFONT> fonts;
   auto found = fonts.find({pixels, bold});
   if (found != fonts.end()) return found->second;
   HFONT made = CreateFontW(-scaled(pixels), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                           FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                           CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, L"Arial");
+                           FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS,
+                           CLEARTYPE_QUALITY, VARIABLE_PITCH | FF_SWISS, editorFontFamily);
   fonts.emplace(std::make_pair(pixels, bold), made);
   return made;
 }

@@ -232,10 +232,14 @@ TEST_F(Win32Controls, TheListsTakeTheirChoicesByTheKeysAndTheEditableOneItsTypin
   ASSERT_NE(list, nullptr);
   ASSERT_NE(editable, nullptr);
   EXPECT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 3);
-  // The list's height is the design's, its open list hangs under it.
-  RECT field{};
+  // The list's height is the design's, its open list hangs under it, as tall as its three items
+  // and no taller (with the closed box, where the system counts it in).
+  RECT field{}, closed{};
   SendMessageW(list, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&field));
-  EXPECT_GT(field.bottom - field.top, 21 * 3);
+  GetWindowRect(list, &closed);
+  const int row = static_cast<int>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+  EXPECT_GE(field.bottom - field.top, 3 * row);
+  EXPECT_LT(field.bottom - field.top, (closed.bottom - closed.top) + 4 * row);
 
   window.list.setListIndex(0);
   front.flush();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/game_folder.h"
+#include "win32/fonts.h"
 
 namespace {
 
@@ -230,9 +231,10 @@ TEST(EditorProgram, APromptRefusesCharactersTheGameCantHoldAndKeepsTheTypedText)
   RECT box{};
   GetClientRect(text, &box);
   HDC dc = GetDC(nullptr);
-  // The dialogs' own font (8 pt), made here: a font of the other program can't be used here.
-  HFONT font = CreateFontW(-MulDiv(8, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL, FALSE,
-                           FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, L"MS Shell Dlg");
+  // The editor's own font (11 pixels), made here: a font of the other program can't be used here.
+  win::registerEditorFont();
+  HFONT font = CreateFontW(-MulDiv(11, GetDeviceCaps(dc, LOGPIXELSY), 96), 0, 0, 0, FW_NORMAL,
+                           FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0, 0, win::editorFontFamily);
   HGDIOBJ old = SelectObject(dc, font);
   RECT needed{0, 0, box.right, 0};
   DrawTextW(dc, L"Please enter a name for this scenario.", -1, &needed,
