@@ -82,7 +82,8 @@ std::u32string codePoints(std::string_view utf8) {
     const auto lead = static_cast<unsigned char>(utf8[i]);
     const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    for (int k = 1; k < length; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
     points.push_back(c);
     i += static_cast<std::size_t>(length);
   }
@@ -159,8 +160,9 @@ std::optional<std::string> joinedAccents(const std::string& diskName) {
 // One entry of a folder with its name as the game names it.
 struct NamedEntry {
   const native::Entry* entry = nullptr;
-  std::string name;     // as FolderEntry::name
-  std::string unnamed;  // as FolderEntry::unnamed
+  std::string name;           // as FolderEntry::name
+  std::string unnamed;        // as FolderEntry::unnamed
+  std::string accentsJoined;  // as FolderEntry::accentsJoined
 };
 
 // Names the entries of one folder as the game does. The whole folder is needed: a name that is
@@ -175,12 +177,18 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
   }
   std::sort(utf8Names.begin(), utf8Names.end());
   for (const native::Entry& entry : entries) {
-    NamedEntry one{&entry, {}, {}};
+    NamedEntry one{&entry, {}, {}, {}};
     const std::optional<std::string> plain = plainGameName(entry.name);
     const bool utf8 = isUtf8(entry.name);
     const bool readsAsAnother =
         plain && !utf8 && std::binary_search(utf8Names.begin(), utf8Names.end(), *plain);
-    if (plain && !readsAsAnother) {
+    if (plain && !readsAsAnother && plain->find('\\') != std::string::npos) {
+      // The game splits its paths at a backslash, so such a name would lead elsewhere.
+      for (const char c : *plain) one.name += c == '\\' ? std::string("<5C>") : std::string(1, c);
+      one.unnamed = "The name \"" + one.name +
+                    "\" holds a backslash, which the game takes for a folder separator, so the "
+                    "game can't name it: rename it.";
+    } else if (plain && !readsAsAnother) {
       one.name = *plain;
     } else {
       one.name = markedName(entry.name);
@@ -198,10 +206,13 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
         one.unnamed = "The name " + quoted +
                       " holds a character that the game's code page (Windows-1252) has not, so "
                       "the game can't name it: rename it.";
-        if (const std::optional<std::string> joined = joinedAccents(entry.name))
-          one.unnamed += " Its accents are written as separate marks, as some systems write "
-                         "names; with each accent joined to its letter it would be \"" +
-                         *joined + "\".";
+        if (const std::optional<std::string> joined = joinedAccents(entry.name)) {
+          one.unnamed +=
+              " Its accents are written as separate marks, as some systems write "
+              "names; with each accent joined to its letter it would be \"" +
+              *joined + "\".";
+          one.accentsJoined = *joined;
+        }
       }
     }
     named.push_back(std::move(one));
@@ -474,8 +485,7 @@ bool isReservedName(const std::string& name) {
 }
 
 std::string windowsNameProblem(const std::string& name) {
-  if (std::string problem = characterProblem(name, separators + forbiddenInNames);
-      !problem.empty())
+  if (std::string problem = characterProblem(name, separators + forbiddenInNames); !problem.empty())
     return problem;
   if (!name.empty() && (name.back() == ' ' || name.back() == '.'))
     return "A name cannot end with a blank or a dot.";
@@ -600,9 +610,8 @@ PathState pathState(const std::string& pathText) {
   if (!info.error) return state;
   state.what = PathState::Unusable;
   if (info.error == std::errc::filename_too_long) {
-    const bool longName =
-        std::any_of(path.parts.begin(), path.parts.end(),
-                    [](const std::string& part) { return part.size() > 255; });
+    const bool longName = std::any_of(path.parts.begin(), path.parts.end(),
+                                      [](const std::string& part) { return part.size() > 255; });
     state.reason = longName ? "its name is too long for the disk"
                             : "its path is too long for the system (" +
                                   std::to_string(path.shown.size()) + " characters)";
@@ -630,6 +639,7 @@ IoStatus listEntries(const std::string& folderText, std::vector<FolderEntry>& en
     FolderEntry listed;
     listed.name = std::move(named.name);
     listed.unnamed = std::move(named.unnamed);
+    listed.accentsJoined = std::move(named.accentsJoined);
     const native::Info& info = named.entry->info;
     listed.file = info.kind == native::Kind::File;
     listed.folder = info.kind == native::Kind::Folder;

@@ -112,12 +112,16 @@ struct FolderEntry {
   // that is not UTF-8 as its bytes taken as Windows-1252, where each is a character of it and no
   // UTF-8 name of the folder reads the same. A name that can't be named so is marked: each byte
   // that is not UTF-8 as its Windows-1252 character in angle brackets ("Caf<e-acute>.fed"), or
-  // "<81>" for a byte without one, and each character Windows-1252 has not as "<U+0301>". A
+  // "<81>" for a byte without one, each character Windows-1252 has not as "<U+0301>", and a
+  // backslash, which the game takes for a folder separator, as "<5C>". A
   // marked name holds "<", which no name Windows holds does, so it is never taken for another.
   std::string name;
   // Why the game can't name this entry (a marked name), in a sentence; "" for every other entry.
   // Looking up a marked name fails with this sentence, so it is never used as another file.
   std::string unnamed;
+  // For a name written with its accents as separate marks (as some systems write names): the
+  // Windows-1252 name it has with each accent joined to its letter; "" for every other name.
+  std::string accentsJoined;
   bool file = false;     // a regular file, or a link inside the game folder to one
   bool folder = false;   // a folder, or a link inside the game folder to one
   bool link = false;     // the entry is itself a link

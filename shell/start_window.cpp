@@ -94,9 +94,6 @@ std::string Form15::startupproblem() {
       return "The Data folder in this folder is a link that leads outside the game folder, so the "
              "editor does not use it.\r\n\r\nPlease put the Data folder itself in the game "
              "folder, then reopen the editor.";
-    if (!entry.folder)
-      return "\"Data\" in this folder is not a folder, so the editor can't use it.\r\n\r\n"
-             "Please put the Data folder itself in the game folder, then reopen the editor.";
   }
   if (!Dir1.readError().empty())
     return "The editor can't read this folder, so it can't find the Data folder.\r\n\r\n" +
