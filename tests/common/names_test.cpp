@@ -119,10 +119,10 @@ std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) 
 
 TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
   GameFolder game;
-  game.write("Data/Caf\xE9.fed", {"latin-1"});      // bytes as an old zip tool writes them
-  game.write("Data/Caf\xC3\xA9.fed", {"utf-8"});    // the same name in UTF-8
-  game.write("Data/Ol\xE9.fed", {"alone"});          // not UTF-8, and no other reads the same
-  game.write("Data/Odd\x81.fed", {"undefined"});     // a byte Windows-1252 has no character for
+  game.write("Data/Caf\xE9.fed", {"latin-1"});          // bytes as an old zip tool writes them
+  game.write("Data/Caf\xC3\xA9.fed", {"utf-8"});        // the same name in UTF-8
+  game.write("Data/Ol\xE9.fed", {"alone"});             // not UTF-8, and no other reads the same
+  game.write("Data/Odd\x81.fed", {"undefined"});        // a byte Windows-1252 has no character for
   game.write("Data/Cafe\xCC\x81.jpg", {"decomposed"});  // é as e and a separate accent
   game.write("Data/\xCE\x94.jpg", {"greek"});
 
@@ -173,9 +173,11 @@ TEST(Names, ListsKeepNamesWindowsCanNotHold) {
   for (const char* file : {"notes:1.txt", "x.fed.", "ok.fed", "a|b.jpg", "CON"})
     game.write(std::string("Data/") + file, {"x"});
   const auto names = listed(game.pathText("Data"));
-  const std::vector<std::pair<std::string, bool>> wanted = {
-      {"a|b.jpg", false}, {"CON", false}, {"notes:1.txt", false}, {"ok.fed", false},
-      {"x.fed.", false}};
+  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
+                                                            {"CON", false},
+                                                            {"notes:1.txt", false},
+                                                            {"ok.fed", false},
+                                                            {"x.fed.", false}};
   EXPECT_EQ(names, wanted);
 }
 
