@@ -584,6 +584,7 @@ PathState pathState(const std::string& pathText) {
   if (const IoStatus located = locate(pathText, path); !located) {
     state.what = PathState::Unusable;
     state.reason = located.error;
+    if (!state.reason.empty() && state.reason.back() == '.') state.reason.pop_back();
     return state;
   }
   const native::Info info = native::inspect(path.parts);
@@ -595,6 +596,7 @@ PathState pathState(const std::string& pathText) {
       return state;
     case native::Kind::Folder:
       state.what = PathState::Folder;
+      state.reason = "it is a folder, not a file";
       return state;
     case native::Kind::Other:
       state.what = PathState::Unusable;

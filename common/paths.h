@@ -86,9 +86,10 @@ struct PathState {
   What what = Missing;
   bool link = false;       // File, Folder: the entry itself is a link (inside the game folder)
   std::uint64_t size = 0;  // File: its size in bytes
-  // Unusable: why the editor can't use what is there, in lower-case words ("it is not a plain
-  // file (it is a pipe, a device or a socket)", "it is a link that leads outside the game folder",
-  // "it can't be reached: permission was denied"), or the lookup's own sentence.
+  // Unusable: why the editor can't use what is there, in words that end without a full stop ("it
+  // is not a plain file (it is a pipe, a device or a socket)", "it is a link that leads outside
+  // the game folder", "it can't be looked at: permission was denied"), or the lookup's own
+  // sentence; Folder: "it is a folder, not a file".
   std::string reason;
 };
 

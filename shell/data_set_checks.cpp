@@ -248,7 +248,6 @@ std::string dataFileProblem(const std::string& path) {
     case common::PathState::Missing:
       return missing;
     case common::PathState::Folder:
-      return unusable("it is a folder, not a file");
     case common::PathState::Unusable:
       break;
   }

@@ -190,9 +190,7 @@ void Form15::repairscenario(const std::string& fileName, const std::string& copi
     // Something is there that can't be used: it is neither called missing nor replaced.
     ui::say(editor_.desktop,
             "This scenario's " + fileName + " file is there, but the editor can't use it: " +
-                (state.what == common::PathState::Folder ? "it is a folder, not a file"
-                                                         : state.reason) +
-                ".\r\n\r\nThe editor has not copied the new game " + fileName +
+                state.reason + ".\r\n\r\nThe editor has not copied the new game " + fileName +
                 " file over it. Put a plain " + fileName + " file in its place.",
             ui::Icon::Exclamation);
     return;

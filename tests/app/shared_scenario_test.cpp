@@ -106,8 +106,13 @@ TEST(SharedScenario, ALinkOutOfTheGameFolderShowsNothingOfWhatItLeadsTo) {
        }},
       {"scenario.txt",
        [](Session& s) {
-         s.desktop.answerNo();              // make a new scenario.txt? No
+         // Not called missing, and no new scenario.txt is offered over the link.
          s.editor.form14.Command9.click();  // "Edit The Scenario Info File"
+         EXPECT_NE(s.desktop.last().text.find("is there, but the editor can't use it: it is a "
+                                              "link that leads outside the game folder"),
+                   std::string::npos)
+             << s.desktop.last().text;
+         EXPECT_FALSE(s.editor.form19.visible());
        }},
       {"evil.fed",
        [](Session& s) {
