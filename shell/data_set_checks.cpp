@@ -307,10 +307,21 @@ std::string pictureProblem(const std::string& dataSetDir, const std::string& nam
     return missing + " (the Images folder can't be used: " + images.reason + ")";
   const common::PathState there = common::pathState(shared);
   switch (there.what) {
-    case common::PathState::Missing:
+    case common::PathState::Missing: {
+      // The odd name itself, on disk where Windows would not find it.
+      const std::pair<std::string, std::string> places[] = {
+          {common::dataFilePath(dataSetDir, named), "scenario's folder"},
+          {common::picturePath(named), "Images folder"}};
+      if (name != named)
+        for (const auto& [path, place] : places)
+          if (common::pathState(path).what != common::PathState::Missing)
+            return missing + " (''" + named + "'' is in the " + place +
+                   ", but Windows could not hold that name: " + common::windowsNameProblem(named) +
+                   ")";
       return missing +
              accentsHint(common::workingFolder() + dataSetDir, "scenario's folder", name) +
              accentsHint(common::workingFolder() + "\\Images", "Images folder", name);
+    }
     case common::PathState::File:
       if (there.link)
         return missing +
