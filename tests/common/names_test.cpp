@@ -106,6 +106,24 @@ TEST(Names, CaseTwinsAreFoundAcrossTheWholeListAsWindowsComparesNames) {
   for (const auto& c : cases) EXPECT_EQ(common::caseTwins(c.names), c.twins) << c.names.front();
 }
 
+TEST(Names, ANameWithACharacterTheCodePageHasNotIsListedMarkedOnEveryPlatform) {
+  GameFolder game;
+  game.writeBytes("Images/\xCE\x94.jpg", "greek");  // a capital delta, in UTF-8
+  game.writeBytes("Images/ok.jpg", "ok");
+  std::vector<common::FolderEntry> entries;
+  ASSERT_TRUE(common::listEntries(game.pathText("Images"), entries).ok);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "<U+0394>.jpg");
+  EXPECT_TRUE(holds(entries[0].unnamed, "the game can't name it")) << entries[0].unnamed;
+  EXPECT_EQ(entries[1].name, "ok.jpg");
+  EXPECT_EQ(entries[1].unnamed, "");
+  // Its marked name reaches no file, and says why.
+  std::string bytes;
+  const common::IoStatus read = common::readBytes(common::picturePath("<U+0394>.jpg"), bytes);
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(holds(read.error, "the game can't name it")) << read.error;
+}
+
 #ifndef _WIN32
 
 // The names a listing gives, with why the game can't name each ("" where it can).
