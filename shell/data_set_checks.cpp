@@ -277,34 +277,41 @@ std::string accentsHint(const std::string& folderText, const std::string& folder
   return "";
 }
 
+// What a picture's report line says after its name: the scenario's folder has the picture (`ok`,
+// with a note in `words` or none), or it has not, and `words` say why.
+struct PictureFinding {
+  bool ok = false;
+  std::string words;
+};
+
 // Whether the scenario's folder has the picture, after copying it in from Images when only Images
-// has it: "" when it has, else the report's words for why not. Only a bare file name is looked
+// has it. Only a bare file name is looked
 // up: "", ".", ".." and names with a folder in them are never found and never copied, nor is a
 // name Windows could not hold. A name with blanks or dots at its end is looked for as Windows
 // finds it. Only a plain file counts: a link could lead to any file of the machine, which must
 // not go out with a scenario.
-std::string pictureProblem(const std::string& dataSetDir, const std::string& named) {
+PictureFinding findPicture(const std::string& dataSetDir, const std::string& named) {
+  const auto notFound = [](std::string words) { return PictureFinding{false, std::move(words)}; };
   if (named.empty() || named == "." || named == ".." ||
       named.find_first_of("/\\") != std::string::npos)
-    return missing;
+    return notFound(missing);
   const std::string name = asWindowsFindsIt(named);
   const std::string found = name == named
                                 ? ""
                                 : " (Windows finds it as ''" + name + "'', the name without the " +
                                       "blanks and dots at its end)";
-  if (name.empty()) return missing;
-  if (const std::string problem = common::windowsNameProblem(name); !problem.empty())
-    return windowsNameLine(name);
+  if (name.empty()) return notFound(missing);
+  if (!common::windowsNameProblem(name).empty()) return notFound(windowsNameLine(name));
   const std::string target = common::dataFilePath(dataSetDir, name);
   const common::PathState here = common::pathState(target);
   if (here.what != common::PathState::Missing) {
     const std::string problem = dataFileProblem(target);
-    return problem.empty() ? found : problem + found;
+    return problem.empty() ? PictureFinding{true, found} : notFound(problem + found);
   }
   const std::string shared = common::picturePath(name);
   const common::PathState images = common::pathState(common::workingFolder() + "\\Images");
   if (images.what == common::PathState::Unusable)
-    return missing + " (the Images folder can't be used: " + images.reason + ")";
+    return notFound(missing + " (the Images folder can't be used: " + images.reason + ")");
   const common::PathState there = common::pathState(shared);
   switch (there.what) {
     case common::PathState::Missing: {
@@ -315,26 +322,27 @@ std::string pictureProblem(const std::string& dataSetDir, const std::string& nam
       if (name != named)
         for (const auto& [path, place] : places)
           if (common::pathState(path).what != common::PathState::Missing)
-            return missing + " (''" + named + "'' is in the " + place +
-                   ", but Windows could not hold that name: " + common::windowsNameProblem(named) +
-                   ")";
-      return missing +
-             accentsHint(common::workingFolder() + dataSetDir, "scenario's folder", name) +
-             accentsHint(common::workingFolder() + "\\Images", "Images folder", name);
+            return notFound(missing + " (''" + named + "'' is in the " + place +
+                            ", but Windows could not hold that name: " +
+                            common::windowsNameProblem(named) + ")");
+      return notFound(missing +
+                      accentsHint(common::workingFolder() + dataSetDir, "scenario's folder", name) +
+                      accentsHint(common::workingFolder() + "\\Images", "Images folder", name));
     }
     case common::PathState::File:
       if (there.link)
-        return missing +
-               " (the picture in the Images folder is a link, not the file itself, so it is not "
-               "copied)";
+        return notFound(missing +
+                        " (the picture in the Images folder is a link, not the file itself, so it "
+                        "is not copied)");
       break;
     case common::PathState::Folder:
-      return missing + " (the Images folder holds a folder of that name, not a picture)";
+      return notFound(missing + " (the Images folder holds a folder of that name, not a picture)");
     case common::PathState::Unusable:
-      return missing + " (the picture in the Images folder can't be used: " + there.reason + ")";
+      return notFound(missing +
+                      " (the picture in the Images folder can't be used: " + there.reason + ")");
   }
   const common::IoStatus copied = common::copyFile(shared, target);
-  return copied ? found : missing + " (" + copied.error + ")";
+  return copied ? PictureFinding{true, found} : notFound(missing + " (" + copied.error + ")");
 }
 
 // The report lines for what in the scenario's folder would break once it is zipped and unpacked
@@ -345,7 +353,9 @@ std::string pictureProblem(const std::string& dataSetDir, const std::string& nam
 std::vector<std::string> folderProblems(const std::string& dataSetDir,
                                         const std::vector<std::string>& told) {
   std::vector<std::string> lines;
-  std::string folderName = dataSetDir.substr(0, dataSetDir.size() - 1);
+  // The scenario folder's own name: what stands between the last two backslashes.
+  std::string folderName = dataSetDir;
+  if (!folderName.empty() && folderName.back() == '\\') folderName.pop_back();
   folderName = folderName.substr(folderName.find_last_of('\\') + 1);
   if (!common::windowsNameProblem(folderName).empty())
     lines.push_back("Scenario folder: ''" + folderName + "''..... " + windowsNameLine(folderName));
@@ -493,11 +503,10 @@ void checkScenario(Form14& hub) {
   // The list keeps a name once per use, so a picture copied for one use is found at the next.
   for (int i = 0; i < hub.List1.listCount(); ++i) {
     const std::string name = hub.List1.list(i);
-    const std::string problem = pictureProblem(dataSetDir, name);
-    if (problem == linkProblem) links.push_back(common::lowerText(name));
-    const bool found = problem.empty() || problem.front() == ' ';
-    line("Image: ''" + name + "''..... " + (found ? "OK" + problem : problem));
-    ok = ok && found;
+    const PictureFinding finding = findPicture(dataSetDir, name);
+    if (finding.words == linkProblem) links.push_back(common::lowerText(name));
+    line("Image: ''" + name + "''..... " + (finding.ok ? "OK" : "") + finding.words);
+    ok = ok && finding.ok;
   }
   for (const std::string& problem : folderProblems(dataSetDir, links)) {
     line(problem);
