@@ -62,13 +62,19 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-// A character as a marked name shows it: "<U+0301>".
-std::string markedCharacter(char32_t c) {
-  static const char digits[] = "0123456789ABCDEF";
-  std::string hex;
-  for (int shift = c > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) hex += digits[(c >> shift) & 0xF];
-  return "<U+" + hex + ">";
+// A number in capital hexadecimal digits, `digits` of them at the least.
+std::string hexDigits(char32_t value, int digits) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string text;
+  while (value > 0 || static_cast<int>(text.size()) < digits) {
+    text.insert(text.begin(), hex[value & 0xF]);
+    value >>= 4;
+  }
+  return text;
 }
+
+// A character as a marked name shows it: "<U+0301>".
+std::string markedCharacter(char32_t c) { return "<U+" + hexDigits(c, 4) + ">"; }
 
 // The five bytes Windows-1252 has no character for.
 bool undefinedInCp1252(unsigned char byte) {
@@ -109,9 +115,7 @@ std::string markedName(const std::string& diskName) {
       if (byte < 0x80) {
         marked += c;
       } else if (undefinedInCp1252(byte)) {
-        static const char digits[] = "0123456789ABCDEF";
-        ((marked += '<') += digits[byte >> 4]) += digits[byte & 0xF];
-        marked += '>';
+        marked += "<" + hexDigits(byte, 2) + ">";
       } else {
         ((marked += '<') += c) += '>';
       }
