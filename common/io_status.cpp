@@ -36,6 +36,8 @@ std::string wordsForErrno(int code) {
       return "something of that name already exists";
     case ENXIO:
       return "it is not a plain file";
+    case ENAMETOOLONG:
+      return "the name or the path is too long for the system";
     default:
       return "";
   }
@@ -59,6 +61,8 @@ std::string wordsForSystemCode(int code) {
       return wordsForErrno(ENOTDIR);
     case ERROR_DIR_NOT_EMPTY:
       return wordsForErrno(ENOTEMPTY);
+    case ERROR_FILENAME_EXCED_RANGE:
+      return wordsForErrno(ENAMETOOLONG);
     case ERROR_ALREADY_EXISTS:
     case ERROR_FILE_EXISTS:
       return wordsForErrno(EEXIST);

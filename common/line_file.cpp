@@ -224,6 +224,15 @@ IoStatus putFile(const LocatedPath& path, WriteMode mode, const std::string& fai
   const std::error_code error = native::put(path.parts, mode, fill, stamp);
   if (!error) return IoStatus::success();
   if (error == native::Refused::outside) return IoStatus::failure(outsideMessage(path.shown));
+  // A name the disk holds may still be too long for the temporary file written beside it.
+  if (error == std::errc::filename_too_long && !path.parts.empty() &&
+      path.parts.back().size() > longestName && path.parts.back().size() <= 255)
+    return IoStatus::failure(failed +
+                             "its name is too long. The editor writes a file under its name and " +
+                             std::to_string(255 - longestName) +
+                             " characters more before it takes the file's place, and the disk "
+                             "holds names of at most 255 characters: rename the file to at most " +
+                             std::to_string(longestName) + " characters.");
   return IoStatus::failure(failed + failureReason(error) + ".");
 }
 

@@ -58,6 +58,9 @@ struct Info {
   Kind kind = Kind::Missing;
   bool link = false;  // the last name is itself a link (followed for `kind`)
   FileStamp stamp;    // File and Folder: what is there now (links followed)
+  // Missing: why nothing could be looked at, when it is not simply that nothing is there (a folder
+  // on the way that may not be looked into, a name or a path too long); empty otherwise.
+  std::error_code error;
 };
 
 // What is at `parts` now. A missing folder on the way gives Missing.

@@ -261,6 +261,8 @@ Info inspect(const Parts& parts) {
     if (error == Refused::outside || error == Refused::linkLoop) {
       info.kind = Kind::Outside;  // only a link can lead out, or round in a circle
       info.link = true;
+    } else if (error != std::errc::no_such_file_or_directory) {
+      info.error = error;  // a folder that may not be looked into, a name too long, ...
     }
     return info;
   }

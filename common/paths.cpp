@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "common/accented_letters.h"
 #include "common/code_page.h"
 #include "common/located_path.h"
 #include "common/native_files.h"
@@ -61,12 +62,166 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-// How the game names a name found on disk: a UTF-8 name in Windows-1252, a name that is not UTF-8
-// as the Windows-1252 bytes it is. Nothing for a UTF-8 name with a character Windows-1252 has not:
-// the game could not name it.
-std::optional<std::string> gameName(const std::string& diskName) {
+// A number in capital hexadecimal digits, `digits` of them at the least.
+std::string hexDigits(char32_t value, int digits) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string text;
+  while (value > 0 || static_cast<int>(text.size()) < digits) {
+    text.insert(text.begin(), hex[value & 0xF]);
+    value >>= 4;
+  }
+  return text;
+}
+
+// A character as a marked name shows it: "<U+0301>".
+std::string markedCharacter(char32_t c) { return "<U+" + hexDigits(c, 4) + ">"; }
+
+// The five bytes Windows-1252 has no character for.
+bool undefinedInCp1252(unsigned char byte) {
+  return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+}
+
+// The code points of a UTF-8 text (which must be UTF-8).
+std::u32string codePoints(std::string_view utf8) {
+  std::u32string points;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (int k = 1; k < length; ++k)
+      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+    points.push_back(c);
+    i += static_cast<std::size_t>(length);
+  }
+  return points;
+}
+
+// A disk name as the game names it when it can: a UTF-8 name in Windows-1252, a name that is not
+// UTF-8 as its bytes taken as Windows-1252. Nothing when a character or byte has no place in
+// Windows-1252.
+std::optional<std::string> plainGameName(const std::string& diskName) {
   if (isUtf8(diskName)) return exactCp1252(diskName);
+  for (const char c : diskName)
+    if (undefinedInCp1252(static_cast<unsigned char>(c))) return std::nullopt;
   return diskName;
+}
+
+// A disk name marked so that it can't be taken for any other (see FolderEntry::name).
+std::string markedName(const std::string& diskName) {
+  std::string marked;
+  if (!isUtf8(diskName)) {
+    for (const char c : diskName) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x80) {
+        marked += c;
+      } else if (undefinedInCp1252(byte)) {
+        marked += "<" + hexDigits(byte, 2) + ">";
+      } else {
+        ((marked += '<') += c) += '>';
+      }
+    }
+    return marked;
+  }
+  for (const char32_t c : codePoints(diskName)) {
+    std::string utf8;
+    appendUtf8(utf8, c);
+    const std::optional<std::string> byte = exactCp1252(utf8);
+    marked += byte ? *byte : markedCharacter(c);
+  }
+  return marked;
+}
+
+// The Windows-1252 name a UTF-8 disk name would have with its accents joined to their letters;
+// nothing when it has no separate accent, or still holds a character Windows-1252 has not.
+std::optional<std::string> joinedAccents(const std::string& diskName) {
+  if (!isUtf8(diskName)) return std::nullopt;
+  const std::u32string points = codePoints(diskName);
+  std::string joined;
+  bool any = false;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i + 1 < points.size()) {
+      const auto found = std::find_if(std::begin(accentedLetters), std::end(accentedLetters),
+                                      [&](const AccentedLetter& a) {
+                                        return a.letter == points[i] && a.mark == points[i + 1];
+                                      });
+      if (found != std::end(accentedLetters)) {
+        joined += found->byte;
+        any = true;
+        ++i;
+        continue;
+      }
+    }
+    std::string utf8;
+    appendUtf8(utf8, points[i]);
+    const std::optional<std::string> byte = exactCp1252(utf8);
+    if (!byte) return std::nullopt;
+    joined += *byte;
+  }
+  if (!any) return std::nullopt;
+  return joined;
+}
+
+// One entry of a folder with its name as the game names it.
+struct NamedEntry {
+  const native::Entry* entry = nullptr;
+  std::string name;           // as FolderEntry::name
+  std::string unnamed;        // as FolderEntry::unnamed
+  std::string accentsJoined;  // as FolderEntry::accentsJoined
+};
+
+// Names the entries of one folder as the game does. The whole folder is needed: a name that is
+// not UTF-8 is read as Windows-1252 only where no UTF-8 name reads the same.
+std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
+  std::vector<NamedEntry> named;
+  named.reserve(entries.size());
+  std::vector<std::string> utf8Names;
+  for (const native::Entry& entry : entries) {
+    if (!isUtf8(entry.name)) continue;
+    if (std::optional<std::string> name = exactCp1252(entry.name)) utf8Names.push_back(*name);
+  }
+  std::sort(utf8Names.begin(), utf8Names.end());
+  for (const native::Entry& entry : entries) {
+    NamedEntry one{&entry, {}, {}, {}};
+    const std::optional<std::string> plain = plainGameName(entry.name);
+    const bool utf8 = isUtf8(entry.name);
+    const bool readsAsAnother =
+        plain && !utf8 && std::binary_search(utf8Names.begin(), utf8Names.end(), *plain);
+    if (plain && !readsAsAnother && plain->find('\\') != std::string::npos) {
+      // The game splits its paths at a backslash, so such a name would lead elsewhere.
+      for (const char c : *plain) one.name += c == '\\' ? std::string("<5C>") : std::string(1, c);
+      one.unnamed = "The name \"" + one.name +
+                    "\" holds a backslash, which the game takes for a folder separator, so the "
+                    "game can't name it: rename it.";
+    } else if (plain && !readsAsAnother) {
+      one.name = *plain;
+    } else {
+      one.name = markedName(entry.name);
+      const std::string quoted = "\"" + one.name + "\"";
+      if (readsAsAnother) {
+        one.unnamed = "The name " + quoted +
+                      " is not written in UTF-8; read as Windows-1252 it is \"" + *plain +
+                      "\", the name of another file or folder in the same folder. The editor "
+                      "can't tell the two apart by name, so it does not use this one: rename it.";
+      } else if (!utf8) {
+        one.unnamed = "The name " + quoted +
+                      " is not written in UTF-8 and holds a byte that is no character of "
+                      "Windows-1252, so the game can't name it: rename it.";
+      } else {
+        one.unnamed = "The name " + quoted +
+                      " holds a character that the game's code page (Windows-1252) has not, so "
+                      "the game can't name it: rename it.";
+        if (const std::optional<std::string> joined = joinedAccents(entry.name)) {
+          one.unnamed +=
+              " Its accents are written as separate marks, as some systems write "
+              "names; with each accent joined to its letter it would be \"" +
+              *joined + "\".";
+          one.accentsJoined = *joined;
+        }
+      }
+    }
+    named.push_back(std::move(one));
+  }
+  return named;
 }
 
 // A name on disk as a message shows it: as gameName, with "?" for what the code page has not.
@@ -124,19 +279,39 @@ fs::path fromDiskName(const std::string& name) {
   return fs::path(std::u8string(name.begin(), name.end()));
 }
 
-// The entries of a folder whose game names equal `name` ignoring letter case.
-std::vector<std::string> namesLike(const native::Parts& folder, const std::string& name) {
-  std::vector<std::string> found;
+// What a folder holds under a name that has no entry of exactly its spelling on disk: the one
+// entry the game names so, or else the entries whose game names equal it ignoring letter case
+// (the game's platform finds names so). `unnamed` gets the sentence of a marked name.
+struct Lookup {
+  std::vector<std::string> found;  // disk names
+  std::string unnamed;
+  std::error_code error;  // the folder is there but could not be listed
+};
+
+Lookup lookUp(const native::Parts& folder, const std::string& name) {
+  Lookup lookup;
   std::vector<native::Entry> entries;
-  if (native::list(folder, entries)) return found;
-  const std::string wanted = lowerText(name);
-  for (const native::Entry& entry : entries) {
-    const std::optional<std::string> game = gameName(entry.name);
-    if (game && game->size() == name.size() && lowerText(*game) == wanted)
-      found.push_back(entry.name);
+  if (const std::error_code error = native::list(folder, entries)) {
+    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+      lookup.error = error;
+    return lookup;
   }
-  std::sort(found.begin(), found.end());
-  return found;
+  const std::vector<NamedEntry> named = nameEntries(entries);
+  for (const NamedEntry& entry : named) {
+    if (entry.name != name) continue;
+    if (!entry.unnamed.empty()) {
+      lookup.unnamed = entry.unnamed;
+    } else {
+      lookup.found.push_back(entry.entry->name);
+    }
+    return lookup;
+  }
+  const std::string wanted = lowerText(name);
+  for (const NamedEntry& entry : named)
+    if (entry.unnamed.empty() && lowerText(entry.name) == wanted)
+      lookup.found.push_back(entry.entry->name);
+  std::sort(lookup.found.begin(), lookup.found.end());
+  return lookup;
 }
 
 bool present(const native::Parts& parts) {
@@ -163,6 +338,16 @@ std::string outsideMessage(const std::string& shown) {
 
 std::string workingFolder() { return shownName(native::currentFolder()); }
 
+std::string workingFolderProblem() {
+  if (!native::currentFolder().empty()) return "";
+  std::error_code error;
+  (void)fs::current_path(error);
+  if (error == std::errc::filename_too_long || error == std::errc::result_out_of_range)
+    return "its path is too long for the system";
+  if (!error) return "its path is too long for the system";  // read only with a larger buffer
+  return failureReason(error);
+}
+
 IoStatus locate(const std::string& pathText, LocatedPath& path) {
   path = {};
   const SplitPath named = split(pathText);
@@ -188,7 +373,17 @@ IoStatus locate(const std::string& pathText, LocatedPath& path) {
       if (present(found)) continue;
       found.pop_back();
     }
-    const std::vector<std::string> matches = namesLike(found, part);
+    const Lookup lookup = lookUp(found, part);
+    if (!lookup.unnamed.empty()) {
+      path = {};
+      return IoStatus::failure(lookup.unnamed);
+    }
+    if (lookup.error) {
+      const std::string folder = shownOf(found);
+      path = {};
+      return folderFailure(folder, "read", lookup.error);
+    }
+    const std::vector<std::string>& matches = lookup.found;
     if (matches.size() > 1) {
       std::string listed;
       for (std::size_t m = 0; m < matches.size(); ++m)
@@ -260,17 +455,18 @@ std::string characterProblem(const std::string& name, const std::string& forbidd
 const std::string separators = "/\\";
 const std::string forbiddenInNames = "<>:\"|?*";
 
-// A file system holds names of at most 255 bytes, and every file the editor writes is first
-// written beside it under its name + ".tmp-" + six letters.
-constexpr std::size_t longestName = 255 - 11;
+// How many characters Windows counts in a name: UTF-16 units, two for a character beyond the
+// first 65,536.
+std::size_t windowsLength(const std::string& name) {
+  std::size_t units = 0;
+  for (const char32_t c : codePoints(cp1252ToUtf8(name))) units += c > 0xFFFF ? 2 : 1;
+  return units;
+}
 
-// Why a name can't be given to a file or folder on any of the game's machines: a device name, or
-// a name too long. "" when neither.
+// Why a name can't be given to a file or folder by the editor: Windows could not hold it, or it
+// is too long to be written beside its temporary file. "" when neither.
 std::string nameProblem(const std::string& name) {
-  if (isReservedName(name))
-    return "\"" + name +
-           "\" is a name Windows keeps for a device, so no file or folder can be given it. "
-           "Please choose another name.";
+  if (std::string problem = windowsNameProblem(name); !problem.empty()) return problem;
   if (cp1252ToUtf8(name).size() > longestName)
     return "A name can be at most " + std::to_string(longestName) +
            " characters long (an accented letter or a sign counts as two or three).";
@@ -282,12 +478,27 @@ std::string nameProblem(const std::string& name) {
 bool isReservedName(const std::string& name) {
   std::string stem = lowerText(name.substr(0, name.find('.')));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
-  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+  if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul" || stem == "conin$" ||
+      stem == "conout$")
+    return true;
   if (stem.size() != 4 || (stem.compare(0, 3, "com") != 0 && stem.compare(0, 3, "lpt") != 0))
     return false;
-  // COM1 to COM9 and LPT1 to LPT9, and the superscript digits Windows counts as digits too.
+  // COM0 to COM9 and LPT0 to LPT9, and the superscript digits Windows counts as digits too.
   const char digit = stem[3];
-  return (digit >= '1' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+  return (digit >= '0' && digit <= '9') || digit == '\xB9' || digit == '\xB2' || digit == '\xB3';
+}
+
+std::string windowsNameProblem(const std::string& name) {
+  if (std::string problem = characterProblem(name, separators + forbiddenInNames); !problem.empty())
+    return problem;
+  if (!name.empty() && (name.back() == ' ' || name.back() == '.'))
+    return "A name cannot end with a blank or a dot.";
+  if (isReservedName(name))
+    return "\"" + name +
+           "\" is a name Windows keeps for a device, so no file or folder can be given it. "
+           "Please choose another name.";
+  if (windowsLength(name) > 255) return "A name can be at most 255 characters long on Windows.";
+  return "";
 }
 
 std::string checkNewName(const std::string& name) {
@@ -313,7 +524,7 @@ std::string checkTypedFileName(const std::string& name) {
     std::size_t end = name.find_first_of(separators, start);
     if (end == std::string::npos) end = name.size();
     const std::string part = name.substr(start, end - start);
-    if (part != "." && part != "..") {
+    if (!part.empty() && part != "." && part != "..") {
       if (std::string problem = nameProblem(part); !problem.empty()) return problem;
     }
     start = end + 1;
@@ -321,8 +532,31 @@ std::string checkTypedFileName(const std::string& name) {
   return "";
 }
 
-bool isPortableName(const std::string& name) {
-  return !name.empty() && characterProblem(name, separators + forbiddenInNames).empty();
+std::vector<std::vector<std::string>> caseTwins(const std::vector<std::string>& names) {
+  std::vector<std::pair<std::string, std::size_t>> keyed;
+  keyed.reserve(names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) keyed.emplace_back(lowerText(names[i]), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::pair<std::size_t, std::vector<std::string>>> groups;  // first index, names
+  for (std::size_t i = 0; i < keyed.size();) {
+    std::size_t end = i + 1;
+    while (end < keyed.size() && keyed[end].first == keyed[i].first) ++end;
+    if (end - i > 1) {
+      std::vector<std::size_t> members;
+      for (std::size_t k = i; k < end; ++k) members.push_back(keyed[k].second);
+      std::sort(members.begin(), members.end());
+      std::vector<std::string> group;
+      for (const std::size_t m : members) group.push_back(names[m]);
+      groups.emplace_back(members.front(), std::move(group));
+    }
+    i = end;
+  }
+  std::sort(groups.begin(), groups.end(),
+            [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<std::vector<std::string>> twins;
+  for (auto& group : groups) twins.push_back(std::move(group.second));
+  return twins;
 }
 
 namespace {
@@ -348,6 +582,53 @@ bool isFolder(const std::string& pathText) { return infoOf(pathText).kind == nat
 
 bool isLink(const std::string& pathText) { return infoOf(pathText).link; }
 
+PathState pathState(const std::string& pathText) {
+  PathState state;
+  LocatedPath path;
+  if (const IoStatus located = locate(pathText, path); !located) {
+    state.what = PathState::Unusable;
+    state.reason = located.error;
+    if (!state.reason.empty() && state.reason.back() == '.') state.reason.pop_back();
+    return state;
+  }
+  const native::Info info = native::inspect(path.parts);
+  state.link = info.link;
+  switch (info.kind) {
+    case native::Kind::File:
+      state.what = PathState::File;
+      state.size = info.stamp.size;
+      return state;
+    case native::Kind::Folder:
+      state.what = PathState::Folder;
+      state.reason = "it is a folder, not a file";
+      return state;
+    case native::Kind::Other:
+      state.what = PathState::Unusable;
+      state.reason = native::make_error_code(native::Refused::notPlainFile).message();
+      return state;
+    case native::Kind::Outside:
+      state.what = PathState::Unusable;
+      state.reason = "it is a link that leads outside the game folder";
+      return state;
+    case native::Kind::Missing:
+      break;
+  }
+  if (!info.error) return state;
+  state.what = PathState::Unusable;
+  if (info.error == std::errc::filename_too_long) {
+    const bool longName = std::any_of(path.parts.begin(), path.parts.end(),
+                                      [](const std::string& part) { return part.size() > 255; });
+    state.reason = longName ? "its name is too long for the disk"
+                            : "its path is too long for the system (" +
+                                  std::to_string(path.shown.size()) + " characters)";
+  } else if (info.error == std::errc::permission_denied) {
+    state.reason = "it can't be looked at: permission was denied";
+  } else {
+    state.reason = "it can't be looked at: " + failureReason(info.error);
+  }
+  return state;
+}
+
 IoStatus listEntries(const std::string& folderText, std::vector<FolderEntry>& entries) {
   entries.clear();
   LocatedPath folder;
@@ -360,15 +641,16 @@ IoStatus listEntries(const std::string& folderText, std::vector<FolderEntry>& en
       return IoStatus::failure("\"" + folder.shown + "\" is not a folder.");
     return folderFailure(folder.shown, "read", error);
   }
-  for (const native::Entry& entry : found) {
-    std::optional<std::string> name = gameName(entry.name);
-    if (!name || !isPortableName(*name)) continue;
+  for (NamedEntry& named : nameEntries(found)) {
     FolderEntry listed;
-    listed.name = std::move(*name);
-    listed.file = entry.info.kind == native::Kind::File;
-    listed.folder = entry.info.kind == native::Kind::Folder;
-    listed.link = entry.info.link;
-    listed.outside = entry.info.kind == native::Kind::Outside;
+    listed.name = std::move(named.name);
+    listed.unnamed = std::move(named.unnamed);
+    listed.accentsJoined = std::move(named.accentsJoined);
+    const native::Info& info = named.entry->info;
+    listed.file = info.kind == native::Kind::File;
+    listed.folder = info.kind == native::Kind::Folder;
+    listed.link = info.link;
+    listed.outside = info.kind == native::Kind::Outside;
     entries.push_back(std::move(listed));
   }
   std::sort(entries.begin(), entries.end(), [](const FolderEntry& x, const FolderEntry& y) {

@@ -88,9 +88,24 @@ void Form16::File1_Click() {
 
 void Form16::Command1_Click() {
   // No entry clicked: the first one, which the preview shows. An empty list stores nothing.
-  std::string chosen = File1.fileName();
-  if (chosen.empty()) chosen = File1.list(0);
-  if (!chosen.empty()) store(chosen);
+  const int index = File1.listIndex() >= 0 ? File1.listIndex() : 0;
+  const std::string chosen = File1.list(index);
+  // A promotion names its pictures for the game: a name the game can't give, or that Windows
+  // could not hold, is not stored, and the picker stays open for another choice.
+  if (!chosen.empty()) {
+    std::string problem = File1.unnamedAt(index);
+    if (problem.empty() && !common::windowsNameProblem(chosen).empty())
+      problem = "Windows, where the game runs, could not hold this name. " +
+                common::windowsNameProblem(chosen);
+    if (!problem.empty()) {
+      ui::say(editor_.desktop,
+              "The picture \"" + chosen + "\" can't be used.\r\n\r\n" + problem +
+                  "\r\n\r\nRename it in the Images folder, or choose another picture.",
+              ui::Icon::Exclamation);
+      return;
+    }
+    store(chosen);
+  }
   Command2.setEnabled(true);
   hide();
 }

@@ -222,33 +222,143 @@ std::string nextBigShows(Form14& hub, const std::string& dataSetDir,
 // A scenario is zipped as the files its folder holds: a link would go out as a link, not as the
 // file it leads to (or, unzipped, lead into the receiver's machine).
 const std::string linkProblem = "** A LINK, NOT THE FILE ITSELF **";
+const std::string missing = "** MISSING **";
+
+// The report's words for something that is there but can't be used.
+std::string unusable(const std::string& reason) { return "** CAN'T BE USED: " + reason + " **"; }
+
+// The report's words for a name Windows could not hold, for what it is.
+std::string windowsNameLine(const std::string& name) {
+  if (common::isReservedName(name)) return "** A NAME WINDOWS KEEPS FOR A DEVICE **";
+  return "** A NAME WINDOWS CAN'T HOLD: " + common::windowsNameProblem(name) + " **";
+}
+
+// "" when what is at the path is a plain file the game can read, else the report's words for why
+// not. A file larger than any the editor reads is refused here as the editors refuse it.
+std::string dataFileProblem(const std::string& path) {
+  const common::PathState state = common::pathState(path);
+  if (state.link && state.what != common::PathState::Missing) return linkProblem;
+  switch (state.what) {
+    case common::PathState::File:
+      if (state.size > common::largestFile)
+        return unusable("it is too large to be one of the game's files (" +
+                        std::to_string(state.size / (1024 * 1024)) +
+                        " MB, and the editor reads no file larger than 256 MB)");
+      return "";
+    case common::PathState::Missing:
+      return missing;
+    case common::PathState::Folder:
+    case common::PathState::Unusable:
+      break;
+  }
+  return unusable(state.reason);
+}
+
+// Where a name with blanks or dots at its end leads on Windows, which drops them from the last
+// name of a path: "logo.jpg . " is "logo.jpg" there.
+std::string asWindowsFindsIt(std::string name) {
+  while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.pop_back();
+  return name;
+}
+
+// A hint for a picture found nowhere: an entry of the folder whose name, with its accents joined
+// to their letters, is the picture's name (ignoring letter case, as the game finds names). ""
+// when there is none.
+std::string accentsHint(const std::string& folderText, const std::string& folderName,
+                        const std::string& name) {
+  std::vector<common::FolderEntry> entries;
+  if (!common::listEntries(folderText, entries)) return "";
+  for (const common::FolderEntry& entry : entries)
+    if (!entry.accentsJoined.empty() &&
+        common::lowerText(entry.accentsJoined) == common::lowerText(name))
+      return " (the " + folderName + " holds ''" + entry.name +
+             "'', this name with its accents written as separate marks: rename it to ''" +
+             entry.accentsJoined + "'')";
+  return "";
+}
+
+// What a picture's report line says after its name: the scenario's folder has the picture (`ok`,
+// with a note in `words` or none), or it has not, and `words` say why.
+struct PictureFinding {
+  bool ok = false;
+  std::string words;
+};
 
 // Whether the scenario's folder has the picture, after copying it in from Images when only Images
-// has it: "" when it has, else the report's words for why not. Only a bare file name is looked
-// up: "", ".", ".." and names with a folder in them are never found and never copied. Only a plain
-// file counts: a link could lead to any file of the machine, which must not go out with a
-// scenario.
-std::string pictureProblem(const std::string& dataSetDir, const std::string& name) {
-  const std::string missing = "** MISSING **";
-  if (name.empty() || name == "." || name == ".." || name.find_first_of("/\\") != std::string::npos)
-    return missing;
+// has it. Only a bare file name is looked
+// up: "", ".", ".." and names with a folder in them are never found and never copied, nor is a
+// name Windows could not hold. A name with blanks or dots at its end is looked for as Windows
+// finds it. Only a plain file counts: a link could lead to any file of the machine, which must
+// not go out with a scenario.
+PictureFinding findPicture(const std::string& dataSetDir, const std::string& named) {
+  const auto notFound = [](std::string words) { return PictureFinding{false, std::move(words)}; };
+  if (named.empty() || named == "." || named == ".." ||
+      named.find_first_of("/\\") != std::string::npos)
+    return notFound(missing);
+  const std::string name = asWindowsFindsIt(named);
+  const std::string found = name == named
+                                ? ""
+                                : " (Windows finds it as ''" + name + "'', the name without the " +
+                                      "blanks and dots at its end)";
+  if (name.empty()) return notFound(missing);
+  if (!common::windowsNameProblem(name).empty()) return notFound(windowsNameLine(name));
   const std::string target = common::dataFilePath(dataSetDir, name);
-  if (common::exists(target)) return common::isPlainFile(target) ? "" : missing;
+  const common::PathState here = common::pathState(target);
+  if (here.what != common::PathState::Missing) {
+    const std::string problem = dataFileProblem(target);
+    return problem.empty() ? PictureFinding{true, found} : notFound(problem + found);
+  }
   const std::string shared = common::picturePath(name);
-  if (!common::exists(shared)) return missing;
-  if (!common::isPlainFile(shared))
-    return missing + " (the picture in the Images folder is not a plain file, so it is not copied)";
+  const common::PathState images = common::pathState(common::workingFolder() + "\\Images");
+  if (images.what == common::PathState::Unusable)
+    return notFound(missing + " (the Images folder can't be used: " + images.reason + ")");
+  const common::PathState there = common::pathState(shared);
+  switch (there.what) {
+    case common::PathState::Missing: {
+      // The odd name itself, on disk where Windows would not find it.
+      const std::pair<std::string, std::string> places[] = {
+          {common::dataFilePath(dataSetDir, named), "scenario's folder"},
+          {common::picturePath(named), "Images folder"}};
+      if (name != named)
+        for (const auto& [path, place] : places)
+          if (common::pathState(path).what != common::PathState::Missing)
+            return notFound(missing + " (''" + named + "'' is in the " + place +
+                            ", but Windows could not hold that name: " +
+                            common::windowsNameProblem(named) + ")");
+      return notFound(missing +
+                      accentsHint(common::workingFolder() + dataSetDir, "scenario's folder", name) +
+                      accentsHint(common::workingFolder() + "\\Images", "Images folder", name));
+    }
+    case common::PathState::File:
+      if (there.link)
+        return notFound(missing +
+                        " (the picture in the Images folder is a link, not the file itself, so it "
+                        "is not copied)");
+      break;
+    case common::PathState::Folder:
+      return notFound(missing + " (the Images folder holds a folder of that name, not a picture)");
+    case common::PathState::Unusable:
+      return notFound(missing +
+                      " (the picture in the Images folder can't be used: " + there.reason + ")");
+  }
   const common::IoStatus copied = common::copyFile(shared, target);
-  return copied ? "" : missing + " (" + copied.error + ")";
+  return copied ? PictureFinding{true, found} : notFound(missing + " (" + copied.error + ")");
 }
 
 // The report lines for what in the scenario's folder would break once it is zipped and unpacked
-// on the game's platform: links (but those `told` of already), names that differ only in letter
-// case, names Windows keeps for its devices; and a folder that can't be read. Empty when there is
-// nothing to say.
+// on the game's platform: links (but those `told` of already), names the game can't name (but
+// those told of already), names Windows could not hold, names Windows takes for one, and the
+// scenario folder's own name; and a folder that can't be read. Empty when there is nothing to
+// say.
 std::vector<std::string> folderProblems(const std::string& dataSetDir,
                                         const std::vector<std::string>& told) {
   std::vector<std::string> lines;
+  // The scenario folder's own name: what stands between the last two backslashes.
+  std::string folderName = dataSetDir;
+  if (!folderName.empty() && folderName.back() == '\\') folderName.pop_back();
+  folderName = folderName.substr(folderName.find_last_of('\\') + 1);
+  if (!common::windowsNameProblem(folderName).empty())
+    lines.push_back("Scenario folder: ''" + folderName + "''..... " + windowsNameLine(folderName));
   std::vector<common::FolderEntry> entries;
   if (const common::IoStatus listed =
           common::listEntries(common::workingFolder() + dataSetDir, entries);
@@ -256,16 +366,25 @@ std::vector<std::string> folderProblems(const std::string& dataSetDir,
     lines.push_back("** THE SCENARIO'S FOLDER COULD NOT BE READ: " + listed.error + " **");
     return lines;
   }
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const std::string& name = entries[i].name;
+  std::vector<std::string> names;
+  for (const common::FolderEntry& entry : entries) {
+    const std::string& name = entry.name;
     const bool toldOf = std::find(told.begin(), told.end(), common::lowerText(name)) != told.end();
-    if (entries[i].link && !toldOf) lines.push_back("''" + name + "''..... " + linkProblem);
-    if (common::isReservedName(name))
-      lines.push_back("''" + name + "''..... ** A NAME WINDOWS KEEPS FOR A DEVICE **");
-    // The list is sorted without regard to case, so names that differ only in case meet here.
-    if (i > 0 && common::lowerText(entries[i - 1].name) == common::lowerText(name))
-      lines.push_back("''" + entries[i - 1].name + "'' and ''" + name +
-                      "''..... ** NAMES THAT DIFFER ONLY IN LETTER CASE: Windows keeps one **");
+    if (!entry.unnamed.empty()) {
+      if (!toldOf) lines.push_back("''" + name + "''..... " + unusable(entry.unnamed));
+      continue;
+    }
+    names.push_back(name);
+    if (entry.link && !toldOf) lines.push_back("''" + name + "''..... " + linkProblem);
+    if (!common::windowsNameProblem(name).empty())
+      lines.push_back("''" + name + "''..... " + windowsNameLine(name));
+  }
+  for (const std::vector<std::string>& twins : common::caseTwins(names)) {
+    std::string listed;
+    for (std::size_t i = 0; i < twins.size(); ++i)
+      listed += (i == 0 ? "" : i + 1 == twins.size() ? " and " : ", ") + ("''" + twins[i] + "''");
+    lines.push_back(listed +
+                    "..... ** NAMES THAT DIFFER ONLY IN LETTER CASE: Windows keeps one **");
   }
   return lines;
 }
@@ -284,7 +403,7 @@ std::string collectPictures(Form14& hub, const std::string& dataSetDir, const st
   std::vector<std::string> lines;
   const common::IoStatus status =
       common::readFirstLines(common::dataFilePath(dataSetDir, fileName), needed, lines);
-  if (!status) return heading + "** COULD NOT BE READ **";
+  if (!status) return heading + "** COULD NOT BE READ: " + status.error + " **";
   if (lines.size() < needed)
     return heading + "** TOO SHORT: " + lineCount(lines.size()) + ", pictures not checked **";
   for (const std::size_t line : slots) {
@@ -337,29 +456,44 @@ void checkScenario(Form14& hub) {
     return link;
   };
   for (const std::string& file : {main_data::fileName, venuesFileName, roster_file::fileName}) {
-    const bool link = isLink(file);
-    const bool present = !link && common::isFile(common::dataFilePath(dataSetDir, file));
-    line(file + " file....." + (link ? linkProblem : present ? "OK" : "** MISSING **"));
-    ok = ok && present;
+    const std::string problem = dataFileProblem(common::dataFilePath(dataSetDir, file));
+    if (problem == linkProblem) links.push_back(common::lowerText(file));
+    line(file + " file....." + (problem.empty() ? "OK" : problem));
+    ok = ok && problem.empty();
   }
 
   hub.File1.setPath(common::workingFolder() + dataSetDir);
   hub.File1.setPattern(promotion_file::pattern);
   hub.File1.refresh();
-  const int promotions = hub.File1.listCount();
+  // A promotion file the game can't name is no promotion of the scenario: it is told of on its
+  // own line.
+  std::vector<std::string> promotions;
+  std::vector<std::string> unnamed;
+  for (int i = 0; i < hub.File1.listCount(); ++i) {
+    if (hub.File1.unnamedAt(i).empty()) {
+      promotions.push_back(hub.File1.list(i));
+    } else {
+      unnamed.push_back("Promotion file: ''" + hub.File1.list(i) + "''..... " +
+                        unusable(hub.File1.unnamedAt(i)));
+      links.push_back(common::lowerText(hub.File1.list(i)));
+    }
+  }
   if (!hub.File1.readError().empty()) {
     line("promotion files.....** COULD NOT BE LISTED: " + hub.File1.readError() + " **");
     ok = false;
-  } else if (promotions == 0) {
+  } else if (promotions.empty()) {
     line("promotion files.....** MISSING **");
     ok = false;
   } else {
-    line("promotion files..... OK (" + std::to_string(promotions) + " found)");
+    line("promotion files..... OK (" + std::to_string(promotions.size()) + " found)");
+  }
+  for (const std::string& text : unnamed) {
+    line(text);
+    ok = false;
   }
 
   hub.List1.clear();
-  for (int i = 0; i < promotions; ++i) {
-    const std::string name = hub.File1.list(i);
+  for (const std::string& name : promotions) {
     if (const std::string problem = collectPictures(hub, dataSetDir, name, isLink(name));
         !problem.empty()) {
       line(problem);
@@ -369,9 +503,10 @@ void checkScenario(Form14& hub) {
   // The list keeps a name once per use, so a picture copied for one use is found at the next.
   for (int i = 0; i < hub.List1.listCount(); ++i) {
     const std::string name = hub.List1.list(i);
-    const std::string problem = isLink(name) ? linkProblem : pictureProblem(dataSetDir, name);
-    line("Image: ''" + name + "''..... " + (problem.empty() ? "OK" : problem));
-    ok = ok && problem.empty();
+    const PictureFinding finding = findPicture(dataSetDir, name);
+    if (finding.words == linkProblem) links.push_back(common::lowerText(name));
+    line("Image: ''" + name + "''..... " + (finding.ok ? "OK" : "") + finding.words);
+    ok = ok && finding.ok;
   }
   for (const std::string& problem : folderProblems(dataSetDir, links)) {
     line(problem);

@@ -52,7 +52,17 @@ void Form19::load() {
   const std::string path = editor_.dataFile("scenario.txt");
   // Taken before the read: a change made while it is read is then seen as a change.
   const common::FileStamp stamp = common::stampOf(path);
-  if (!common::isFile(path)) {
+  const common::PathState state = common::pathState(path);
+  if (state.what == common::PathState::Folder || state.what == common::PathState::Unusable) {
+    // Something is there that can't be used: it is not called missing, and nothing is offered
+    // to be made over it.
+    ui::say(editor_.desktop,
+            "This scenario's scenario.txt file is there, but the editor can't use it: " +
+                state.reason + ".\r\n\r\nPut a plain scenario.txt file in its place.",
+            ui::Icon::Exclamation);
+    return;
+  }
+  if (state.what == common::PathState::Missing) {
     if (!ui::askYesNo(editor_.desktop,
                       "There is no scenario.txt file for this scenario, would you like to create "
                       "one?"))

@@ -71,14 +71,35 @@ bool Form15::hassubfolder(const std::string& folder, const std::string& pattern)
 }
 
 void Form15::Form_Load() {
+  const std::string problem = startupproblem();
+  if (problem.empty()) return;
+  ui::say(editor_.desktop, problem, ui::Icon::Exclamation);
+  editor_.endProgram();
+}
+
+std::string Form15::startupproblem() {
   // The editor works on the game's folder: it must hold the Data folder, named exactly so.
-  if (!hassubfolder(common::workingFolder(), "*\\Data")) {
-    ui::say(editor_.desktop,
-            "This editor must be kept in the same folder as the Vorlune 1.3 exe file (not in the "
-            "Data folder).\r\n\r\nPlease move the editor, then reopen the editor.",
-            ui::Icon::Exclamation);
-    editor_.endProgram();
+  const std::string workingFolder = common::workingFolder();
+  if (workingFolder.empty())
+    return "The editor can't work in this folder: " + common::workingFolderProblem() +
+           ".\r\n\r\nPlease move the game and the editor to a folder with a shorter path, then "
+           "reopen the editor.";
+  if (hassubfolder(workingFolder, "*\\Data")) return "";
+  // A Data that is there but can't be used is named for what it is.
+  std::vector<common::FolderEntry> entries;
+  (void)common::listEntries(workingFolder, entries);
+  for (const common::FolderEntry& entry : entries) {
+    if (entry.name != "Data") continue;
+    if (entry.outside)
+      return "The Data folder in this folder is a link that leads outside the game folder, so the "
+             "editor does not use it.\r\n\r\nPlease put the Data folder itself in the game "
+             "folder, then reopen the editor.";
   }
+  if (!Dir1.readError().empty())
+    return "The editor can't read this folder, so it can't find the Data folder.\r\n\r\n" +
+           Dir1.readError();
+  return "This editor must be kept in the same folder as the Vorlune 1.3 exe file (not in the "
+         "Data folder).\r\n\r\nPlease move the editor, then reopen the editor.";
 }
 
 void Form15::menumode() { showmenu(true); }
@@ -139,8 +160,7 @@ void Form15::Command5_Click() {
     // A file without a first line gives an empty entry, which the chooser's "OK" refuses.
     std::vector<std::string> lines;
     (void)common::readFirstLines(workingFolder + "\\" + File1.list(i), 1, lines);
-    // A name no folder on the game's platform could have is not offered at all.
-    if (!lines.empty() && !lines[0].empty() && !common::isPortableName(lines[0])) continue;
+    // A name no folder could have is listed too: "OK" on it says why it can't be opened.
     List1.addItem(lines.empty() ? "" : lines[0]);
   }
   choosermode(savedGameTitle);
@@ -164,7 +184,17 @@ void Form15::Command3_Click() { editor_.endProgram(); }
 
 void Form15::repairscenario(const std::string& fileName, const std::string& copiedMessage) {
   const std::string target = editor_.dataFile(fileName);
-  if (common::isFile(target)) return;
+  const common::PathState state = common::pathState(target);
+  if (state.what == common::PathState::File) return;
+  if (state.what != common::PathState::Missing) {
+    // Something is there that can't be used: it is neither called missing nor replaced.
+    ui::say(editor_.desktop,
+            "This scenario's " + fileName + " file is there, but the editor can't use it: " +
+                state.reason + ".\r\n\r\nThe editor has not copied the new game " + fileName +
+                " file over it. Put a plain " + fileName + " file in its place.",
+            ui::Icon::Exclamation);
+    return;
+  }
   const common::IoStatus copied =
       common::copyFile(common::dataFilePath("\\Data\\", fileName), target);
   if (copied) {
@@ -179,6 +209,19 @@ void Form15::repairscenario(const std::string& fileName, const std::string& copi
 }
 
 void Form15::openscenario(const std::string& name) {
+  // A folder the game can't name, or one gone since the list was made, is not opened: nothing
+  // would be found in it, and its repair would make a new folder.
+  const common::PathState folder =
+      common::pathState(common::workingFolder() + "\\Scenarios\\" + name);
+  if (folder.what != common::PathState::Folder) {
+    ui::say(editor_.desktop,
+            "The scenario \"" + name + "\" can't be opened.\r\n\r\n" +
+                (folder.what == common::PathState::Unusable
+                     ? folder.reason
+                     : "There is no folder of that name in the Scenarios folder any more."),
+            ui::Icon::Exclamation);
+    return;
+  }
   Form14& hub = editor_.form14;
   hub.Text1.setText("\\Scenarios\\" + name + "\\");
   hub.curredithead.setCaption("Currently Editing: Scenario Data");

@@ -47,6 +47,8 @@ class Form15 : public ui::Form {
   void showmenu(bool menu);
   // Whether the folder (a path text) has a subfolder whose full path matches the pattern.
   bool hassubfolder(const std::string& folder, const std::string& pattern);
+  // Why the editor can't work in the working folder, for the start-up message; "" when it can.
+  std::string startupproblem();
   // Makes the Scenarios folder when the working folder has none; false (after telling the user)
   // when it can't be made.
   bool makescenariosfolder();

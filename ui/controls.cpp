@@ -354,15 +354,20 @@ void FileListBox::setPattern(std::string pattern) {
 
 void FileListBox::refresh() {
   items_.clear();
+  unnamed_.clear();
   listIndex_ = -1;
-  std::vector<std::string> files;
-  readError_ = path_.empty() ? "" : listError(path_, common::listFiles(path_, files));
+  std::vector<common::FolderEntry> entries;
+  readError_ = path_.empty() ? "" : listError(path_, common::listEntries(path_, entries));
   const std::vector<common::Pattern> patterns = filePatterns(pattern_);
-  for (auto& file : files) {
-    if (matchesAny(patterns, file)) items_.push_back(std::move(file));
+  for (auto& entry : entries) {
+    if (!entry.file || !matchesAny(patterns, entry.name)) continue;
+    items_.push_back(std::move(entry.name));
+    unnamed_.push_back(std::move(entry.unnamed));
   }
   changed();
 }
+
+std::string FileListBox::unnamedAt(int i) const { return itemAt(unnamed_, i); }
 
 // --- DirListBox ------------------------------------------------------------------------------
 
@@ -375,14 +380,21 @@ void DirListBox::setPath(std::string pathText) {
 
 void DirListBox::refresh() {
   entries_.clear();
-  std::vector<std::string> folders;
-  readError_ = path_.empty() ? "" : listError(path_, common::listFolders(path_, folders));
+  unnamed_.clear();
+  std::vector<common::FolderEntry> folders;
+  readError_ = path_.empty() ? "" : listError(path_, common::listEntries(path_, folders));
   const std::string prefix = !path_.empty() && path_.back() == '\\' ? path_ : path_ + "\\";
-  for (const auto& folder : folders) entries_.push_back(prefix + folder);
+  for (auto& folder : folders) {
+    if (!folder.folder) continue;
+    entries_.push_back(prefix + folder.name);
+    unnamed_.push_back(std::move(folder.unnamed));
+  }
   changed();
 }
 
 std::string DirListBox::list(int i) const { return itemAt(entries_, i); }
+
+std::string DirListBox::unnamedAt(int i) const { return itemAt(unnamed_, i); }
 
 // --- ImageBox, Line, Shape -------------------------------------------------------------------
 

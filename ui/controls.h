@@ -172,7 +172,9 @@ class HScrollBar : public Control {
 // The files of a folder whose names match one or more patterns separated by ";" ("*.fed",
 // "*.jpg;*.jpeg;*.bmp;*.gif"). Each is a wildcard pattern (common/wildcard.h; the editor's own use
 // only `*` and `?`) matched without regard to case. Lists only regular files, as bare names,
-// sorted by name without regard to case.
+// sorted by name without regard to case. Every file is listed, also one whose name Windows could
+// not hold and one the game can't name (shown marked, see common::FolderEntry); `unnamed` tells
+// why such a one can't be used.
 class FileListBox : public ChoiceList {
  public:
   FileListBox(Form& owner, std::string name);
@@ -182,16 +184,21 @@ class FileListBox : public ChoiceList {
   const std::string& pattern() const { return pattern_; }
   void refresh();  // reads the folder again; the choice is cleared; a missing folder lists nothing
   std::string fileName() const { return chosen(); }  // the selected name, "" when none
+  // Why the game can't name the entry at i (common::FolderEntry::unnamed); "" for a name it can,
+  // and outside the list.
+  std::string unnamedAt(int i) const;
   // Why the last refresh listed nothing though the folder is there (it could not be read), in
   // words for a message box; "" when the folder was listed, or is missing.
   const std::string& readError() const { return readError_; }
 
  private:
   std::string path_, pattern_ = "*.*", readError_;
+  std::vector<std::string> unnamed_;  // parallel to the items
 };
 
 // The subfolders of a folder, each as a full path text: the folder's path text, a backslash
-// (unless it already ends in one) and the subfolder's name.
+// (unless it already ends in one) and the subfolder's name. Every folder is listed, as by
+// FileListBox, with why the game can't name it where it can't.
 class DirListBox : public Control {
  public:
   DirListBox(Form& owner, std::string name);
@@ -201,11 +208,12 @@ class DirListBox : public Control {
   int listCount() const { return static_cast<int>(entries_.size()); }
   std::string list(int i) const;  // "" outside the list
   const std::vector<std::string>& items() const { return entries_; }
+  std::string unnamedAt(int i) const;                          // as FileListBox's
   const std::string& readError() const { return readError_; }  // as FileListBox's
 
  private:
   std::string path_, readError_;
-  std::vector<std::string> entries_;
+  std::vector<std::string> entries_, unnamed_;
 };
 
 // A stretched picture. The front end loads the file; one that is not a picture shows blank.

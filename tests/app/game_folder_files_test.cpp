@@ -134,7 +134,7 @@ TEST(GameFolderFiles, NamesThatClashIgnoringCaseAreNamedAndNoneIsUsed) {
                                              "Wrestlers.vl1", "venues.txt"}));
 }
 
-TEST(GameFolderFiles, FoldersWithNamesTheGameCantHoldAreNotOffered) {
+TEST(GameFolderFiles, FoldersWithNamesTheGameCantHoldAreListedAndRefusedWithWhy) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows holds no such names";
 #endif
@@ -150,12 +150,31 @@ TEST(GameFolderFiles, FoldersWithNamesTheGameCantHoldAreNotOffered) {
   s.folder.writeBytes("three.sav", "a\\b\r\n");
   s.editor.start();
 
+  // A name with a backslash is shown marked, so it can't be taken for the path it would split
+  // into; choosing it says why it can't be opened, and nothing is made.
   s.editor.form15.Command1.click();  // "Edit a Scenario"
-  EXPECT_EQ(s.chooserEntries(), (Lines{"Old School"}));
-  s.editor.form15.Command7.click();  // the chooser's "Cancel"
+  EXPECT_EQ(s.chooserEntries(),
+            (Lines{"a<5C>b", "Old School", "S<5C>..<5C>..<5C>..<5C>escaped", "what?"}));
+  s.editor.form15.List1.choose(0);
+  s.editor.form15.Command6.click();  // "OK"
+  ASSERT_EQ(s.desktop.dialogs().size(), 1u);
+  EXPECT_NE(s.desktop.last().text.find("holds a backslash"), std::string::npos)
+      << s.desktop.last().text;
+  EXPECT_TRUE(s.editor.form15.visible());
+  EXPECT_FALSE(s.folder.exists("a/b/maindata.vl1"));
+  EXPECT_FALSE(s.folder.exists("Scenarios/a/b"));
+
+  // A saved game whose .sav names no folder is listed, and "OK" on it says why.
   s.editor.form15.Command5.click();  // "Edit a Saved Game"
-  EXPECT_EQ(s.chooserEntries(), (Lines{"save1"}));
-  EXPECT_TRUE(s.desktop.dialogs().empty());
+  EXPECT_EQ(s.chooserEntries(), (Lines{"save1", "a\\b", "..\\..\\escaped"}));
+  for (int i : {1, 2}) {
+    s.editor.form15.Command5.click();
+    s.editor.form15.List1.choose(i);
+    s.editor.form15.Command6.click();  // "OK"
+    EXPECT_NE(s.desktop.last().text.find("is not the name of a folder"), std::string::npos)
+        << s.desktop.last().text;
+    EXPECT_FALSE(s.editor.form14.visible());
+  }
 }
 
 TEST(GameFolderFiles, NothingIsReadOrWrittenOutsideTheGameFolder) {

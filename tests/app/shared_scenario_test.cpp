@@ -106,8 +106,13 @@ TEST(SharedScenario, ALinkOutOfTheGameFolderShowsNothingOfWhatItLeadsTo) {
        }},
       {"scenario.txt",
        [](Session& s) {
-         s.desktop.answerNo();              // make a new scenario.txt? No
+         // Not called missing, and no new scenario.txt is offered over the link.
          s.editor.form14.Command9.click();  // "Edit The Scenario Info File"
+         EXPECT_NE(s.desktop.last().text.find("is there, but the editor can't use it: it is a "
+                                              "link that leads outside the game folder"),
+                   std::string::npos)
+             << s.desktop.last().text;
+         EXPECT_FALSE(s.editor.form19.visible());
        }},
       {"evil.fed",
        [](Session& s) {
@@ -217,7 +222,9 @@ TEST(SharedScenario, NamesAreFoundInUtf8AndInTheGamesCodePage) {
   const std::string report = s.checkScenario();
   for (const std::string line :
        {"promotion files..... OK (3 found)", "Image: ''Caf\xE9.jpg''..... OK",
-        "Image: ''OL\xC9.JPG''..... OK", "Image: ''\xCArika.jpg''..... ** MISSING **"})
+        "Image: ''OL\xC9.JPG''..... OK", "Image: ''\xCArika.jpg''..... ** MISSING **",
+        "Promotion file: ''<U+65E5>.fed''..... ** CAN'T BE USED: The name \"<U+65E5>.fed\" holds "
+        "a character that the game's code page (Windows-1252) has not"})
     EXPECT_NE(report.find(line), std::string::npos) << line << " in:\n" << report;
   // What the editor copies in is named in UTF-8 (the name the promotion file gives).
   EXPECT_EQ(s.folder.bytes(s.scenario + "Caf\xC3\xA9.jpg"), "\xFF\xD8\xFF picture");
@@ -229,10 +236,17 @@ TEST(SharedScenario, NamesAreFoundInUtf8AndInTheGamesCodePage) {
   s.editor.form14.Command1.click();  // "Edit The Promotions Files"
   s.editor.form1.Command1.click();   // "Edit an Existing Promotion"
   const ui::FileListBox& chooser = s.editor.form2.File1;
-  ASSERT_EQ(chooser.items(), (Lines{"Lucha L\xED"
+  // The name the game can't name is shown marked, and choosing it says why.
+  ASSERT_EQ(chooser.items(), (Lines{"<U+65E5>.fed",
+                                    "Lucha L\xED"
                                     "bre.fed",
                                     "other.fed", "vlf.fed"}));
   s.editor.form2.File1.choose(0);
+  EXPECT_NE(s.desktop.last().text.find("the game can't name it"), std::string::npos)
+      << s.desktop.last().text;
+  s.editor.form2.Command1.click();  // "Edit This Promotion"
+  EXPECT_FALSE(s.editor.form3.visible());
+  s.editor.form2.File1.choose(1);
   s.editor.form2.Command1.click();  // "Edit This Promotion"
   ASSERT_TRUE(s.editor.form3.visible());
 

@@ -119,23 +119,24 @@ TEST(Paths, AGameFolderWhosePathHoldsABackslashIsUsedAsItIs) {
   fs::current_path(outer.root());
 }
 
-TEST(Paths, ListsOfferNoNameTheGamesPlatformCouldNotHold) {
-  EXPECT_TRUE(common::isPortableName("Caf\xE9 2000"));
-  EXPECT_FALSE(common::isPortableName("a/b"));
-  EXPECT_FALSE(common::isPortableName(""));
+TEST(Paths, ListsKeepNamesTheGamesPlatformCouldNotHoldSoTheyCanBeToldOf) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows holds no name with \\, ?, : or a tab, so no folder there offers one";
 #endif
   GameFolder game;
-  for (const char* folder : {"Old School", "S\\..\\..\\escaped", "a\\b", "what?", "tab\there"})
+  for (const char* folder : {"Old School", "what?", "tab\there"})
     game.makeFolder(std::string("Scenarios/") + folder);
-  for (const char* file : {"gcf.fed", "a\\b.fed", "x:y.fed", "ok.fed"})
+  for (const char* file : {"gcf.fed", "x:y.fed", "ok.fed"})
     game.write(std::string("Data/") + file, {"x"});
   Lines folders, files;
   ASSERT_TRUE(common::listFolders(game.pathText("Scenarios"), folders).ok);
   ASSERT_TRUE(common::listFiles(game.pathText("data"), files).ok);
-  EXPECT_EQ(folders, (Lines{"Old School"}));
-  EXPECT_EQ(files, (Lines{"gcf.fed", "ok.fed"}));
+  EXPECT_EQ(folders, (Lines{"Old School", "tab\there", "what?"}));
+  EXPECT_EQ(files, (Lines{"gcf.fed", "ok.fed", "x:y.fed"}));
+  for (const std::string& name : folders) {
+    if (name == "Old School") continue;
+    EXPECT_NE(common::windowsNameProblem(name), "") << name;
+  }
 }
 
 TEST(Paths, TheWorkingFolderIsReadAfreshAtEveryCall) {

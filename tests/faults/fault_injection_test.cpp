@@ -199,7 +199,8 @@ const std::vector<Rewrite>& rewrites() {
        [](Session& s, std::optional<bool>) {
          s.editor.form14.Command7.click();  // "Check Scenario"
        },
-       "Image: ''logo.jpg''..... ** MISSING **", "ready to be zipped", "", false},
+       // A copy refused is "** MISSING **" with why; a folder in the way is no picture.
+       "Image: ''logo.jpg''..... ** ", "ready to be zipped", "", false},
   };
   return table;
 }

@@ -265,3 +265,34 @@ TEST(ImagePickerOpeners, AChoiceGoesToTheLogoThePickerWasOpenedFor) {
   EXPECT_EQ(s.openLines()[63], "NA");  // May's own logo, as selecting it left it
   EXPECT_EQ(step4.bigshowlogo.caption(), "NA");
 }
+
+TEST(ImagePicker, APictureWhoseNameTheGameCanNotUseIsListedButNeverStored) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows holds none of these names";
+#endif
+  Session s;
+  // A name Windows could not hold, and a name the game can't name (a character Windows-1252 has
+  // not), beside a good one.
+  for (const char* name : {"a:b.jpg", "\xCE\x94.jpg", "ok.jpg"})
+    s.folder.writeBytes(std::string("Images/") + name, "not really a picture");
+  createPromotion(s);
+  const std::vector<std::string> created = s.openLines();
+  Form16& picker = s.editor.form16;
+  picker.openfor("Show 1 Logo");
+  ASSERT_EQ(picker.File1.items(), (std::vector<std::string>{"<U+0394>.jpg", "a:b.jpg", "ok.jpg"}));
+
+  for (const std::string name : {"<U+0394>.jpg", "a:b.jpg"}) {
+    SCOPED_TRACE(name);
+    picker.File1.choose(entryIndex(picker.File1, name));
+    picker.Command1.click();  // "Use This Image"
+    EXPECT_NE(s.desktop.last().text.find("The picture \"" + name + "\" can't be used."),
+              std::string::npos)
+        << s.desktop.last().text;
+    EXPECT_TRUE(picker.visible());
+    EXPECT_EQ(s.openLines(), created);
+  }
+  EXPECT_NE(s.desktop.last().text.find("A name cannot contain the character :"), std::string::npos);
+  picker.File1.choose(entryIndex(picker.File1, "ok.jpg"));
+  picker.Command1.click();
+  EXPECT_EQ(s.openLines()[14], "ok.jpg");
+}

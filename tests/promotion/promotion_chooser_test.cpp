@@ -216,3 +216,33 @@ TEST(PromotionChooser, AfterACreateItListsTheDataSetBeingEdited) {
   EXPECT_EQ(s.editor.form2.Label2.caption(), "Select Promotion To Delete");
   EXPECT_EQ(s.editor.form2.Command1.caption(), "Delete This Promotion");
 }
+
+TEST(PromotionChooser, ANameNotInUtf8BesideItsUtf8TwinIsAnEntryOfItsOwnThatIsNeverOpened) {
+#ifdef _WIN32
+  GTEST_SKIP() << "names on Windows are always Unicode";
+#endif
+  Session s;
+  s.writePromotion("Caf\xC3\xA9.fed", "U", "Unicode");  // the name in UTF-8
+  s.writePromotion("Caf\xE9.fed", "L", "Latin");        // its bytes as an old zip tool writes them
+  s.writePromotion("Ol\xE9.fed", "O", "Old");           // not UTF-8, and no other reads the same
+  s.editor.form1.Command1.click();
+  Form2& chooser = s.editor.form2;
+  ASSERT_EQ(chooser.File1.items(),
+            (std::vector<std::string>{"Caf<\xE9>.fed", "Caf\xE9.fed", "Ol\xE9.fed"}));
+
+  // The marked entry says why it can't be used, and opens nothing.
+  chooseFile(s.editor, "Caf<\xE9>.fed");
+  EXPECT_NE(s.desktop.last().text.find("is not written in UTF-8"), std::string::npos)
+      << s.desktop.last().text;
+  chooser.Command1.click();
+  EXPECT_FALSE(s.editor.form3.visible());
+
+  // Each other entry previews and opens its own file.
+  chooseFile(s.editor, "Caf\xE9.fed");
+  EXPECT_EQ(chooser.Label2.caption(), "Unicode");
+  chooseFile(s.editor, "Ol\xE9.fed");
+  EXPECT_EQ(chooser.Label2.caption(), "Old");
+  chooser.Command1.click();
+  ASSERT_TRUE(s.editor.form3.visible());
+  EXPECT_EQ(s.openLines()[promotion_file::nameLine], "Old");
+}

@@ -116,4 +116,28 @@ TEST(DirListBox, ListsSubfoldersAsFullPathTexts) {
   EXPECT_EQ(dirs.listCount(), 0);
 }
 
+TEST(FolderLists, AnEntryTheGameCanNotNameIsListedMarkedWithWhy) {
+  GameFolder folder;
+  folder.writeBytes("Images/\xCE\x94.jpg", "x");  // a capital delta, which Windows-1252 has not
+  folder.writeBytes("Images/ok.jpg", "x");
+  folder.makeFolder("Scenarios/\xCE\x94");
+  folder.makeFolder("Scenarios/Old");
+
+  ui::Form form;
+  ui::FileListBox files{form, "File1"};
+  files.setPattern("*.jpg");
+  files.setPath(folder.pathText("Images"));
+  EXPECT_EQ(files.items(), (std::vector<std::string>{"<U+0394>.jpg", "ok.jpg"}));
+  EXPECT_NE(files.unnamedAt(0).find("the game can't name it"), std::string::npos);
+  EXPECT_EQ(files.unnamedAt(1), "");
+  EXPECT_EQ(files.unnamedAt(2), "");
+
+  ui::DirListBox dirs{form, "Dir1"};
+  const std::string scenarios = folder.pathText("Scenarios\\");
+  dirs.setPath(scenarios);
+  EXPECT_EQ(dirs.items(), (std::vector<std::string>{scenarios + "<U+0394>", scenarios + "Old"}));
+  EXPECT_NE(dirs.unnamedAt(0).find("the game can't name it"), std::string::npos);
+  EXPECT_EQ(dirs.unnamedAt(1), "");
+}
+
 }  // namespace

@@ -1,0 +1,280 @@
+// Names: what Windows can hold, names that are one name to Windows, names on disk the game can't
+// name as they are, and why a path can't be used. The rules run on both platforms alike.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/line_file.h"
+#include "common/paths.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/unprivileged.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+bool holds(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(Names, WindowsNameProblemIsTheOneRuleOfWhatWindowsHolds) {
+  const struct {
+    std::string name;
+    std::string mentions;  // "" when Windows holds the name
+  } cases[] = {
+      {"logo.jpg", ""},
+      {"Caf\xE9 2000", ""},
+      {".hidden", ""},  // Windows holds it; only a new name of the editor's may not begin so
+      {"a:b.jpg", ":"},
+      {"lo<go>.jpg", "<"},
+      {"a|b.jpg", "|"},
+      {"say \"hi\".jpg", "\""},
+      {"a/b", "/"},
+      {"a\\b", "\\"},
+      {"what?.fed", "?"},
+      {"all*.fed", "*"},
+      {"tab\there.jpg", "control characters"},
+      {"one\x01.jpg", "control characters"},
+      {"logo. .", "end with a blank or a dot"},
+      {"logo.jpg ", "end with a blank or a dot"},
+      {"x.fed.", "end with a blank or a dot"},
+      {"Wars.", "end with a blank or a dot"},
+      {"Wars ", "end with a blank or a dot"},
+      {"CON", "keeps for a device"},
+      {"aux.2000", "keeps for a device"},
+      {"nul .txt", "keeps for a device"},
+      {"COM0", "keeps for a device"},
+      {"lpt9.fed", "keeps for a device"},
+      {"COM\xB9", "keeps for a device"},  // the superscript digits count as digits
+      {"lpt\xB3.jpg", "keeps for a device"},
+      {"CONIN$", "keeps for a device"},
+      {"conout$.txt", "keeps for a device"},
+      {"CONSOLE", ""},
+      {"COM10", ""},
+      {"LPT", ""},
+      {std::string(255, 'a'), ""},
+      {std::string(256, 'a'), "at most 255"},
+      {std::string(255, '\xE9'), ""},  // Windows counts characters, not bytes
+  };
+  for (const auto& c : cases) {
+    const std::string problem = common::windowsNameProblem(c.name);
+    if (c.mentions.empty()) {
+      EXPECT_EQ(problem, "") << '"' << c.name << '"';
+    } else {
+      EXPECT_TRUE(holds(problem, c.mentions)) << '"' << c.name << "\" gave \"" << problem << '"';
+    }
+  }
+}
+
+TEST(Names, NewNamesFollowTheSameRule) {
+  // Every name Windows can't hold is refused as a new name, also inside a typed path.
+  for (const std::string name : {"CONIN$", "CONOUT$", "COM0", "LPT0.vl1", "x.fed.", "aux.2000"}) {
+    EXPECT_NE(common::checkNewName(name), "") << name;
+    EXPECT_NE(common::checkTypedFileName(name), "") << name;
+    EXPECT_NE(common::checkTypedFileName("sub\\" + name), "") << name;
+  }
+  EXPECT_NE(common::checkTypedFileName("Wars.\\x.vl1"), "");
+  EXPECT_EQ(common::checkTypedFileName("..\\Data\\x.vl1"), "");
+  // A name the disk holds but not beside the editor's temporary file of it.
+  EXPECT_NE(common::checkNewName(std::string(common::longestName + 1, 'a')), "");
+  EXPECT_EQ(common::checkNewName(std::string(common::longestName, 'a')), "");
+}
+
+TEST(Names, CaseTwinsAreFoundAcrossTheWholeListAsWindowsComparesNames) {
+  const struct {
+    Lines names;
+    std::vector<Lines> twins;
+  } cases[] = {
+      // A name sorting between them does not hide them.
+      {{"CAF\xC9.JPG", "caf\xD6.jpg", "caf\xE9.jpg"}, {{"CAF\xC9.JPG", "caf\xE9.jpg"}}},
+      {{"\xC9rika.fed", "\xE9rika.fed", "\xD6tto.fed"}, {{"\xC9rika.fed", "\xE9rika.fed"}}},
+      {{"\x8Aport.fed", "x.fed", "\x9Aport.fed", "\x9F.jpg", "\xFF.jpg"},
+       {{"\x8Aport.fed", "\x9Aport.fed"}, {"\x9F.jpg", "\xFF.jpg"}}},
+      {{"GCF.fed", "gcf.fed", "Gcf.FED"}, {{"GCF.fed", "gcf.fed", "Gcf.FED"}}},
+      // Windows has no capital for these: each is a name of its own.
+      {{"\xDF.jpg", "ss.jpg", "\xB5.jpg", "m.jpg"}, {}},
+      {{"a.fed", "b.fed"}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::caseTwins(c.names), c.twins) << c.names.front();
+}
+
+TEST(Names, ANameWithACharacterTheCodePageHasNotIsListedMarkedOnEveryPlatform) {
+  GameFolder game;
+  game.writeBytes("Images/\xCE\x94.jpg", "greek");  // a capital delta, in UTF-8
+  game.writeBytes("Images/ok.jpg", "ok");
+  std::vector<common::FolderEntry> entries;
+  ASSERT_TRUE(common::listEntries(game.pathText("Images"), entries).ok);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].name, "<U+0394>.jpg");
+  EXPECT_TRUE(holds(entries[0].unnamed, "the game can't name it")) << entries[0].unnamed;
+  EXPECT_EQ(entries[1].name, "ok.jpg");
+  EXPECT_EQ(entries[1].unnamed, "");
+  // Its marked name reaches no file, and says why.
+  std::string bytes;
+  const common::IoStatus read = common::readBytes(common::picturePath("<U+0394>.jpg"), bytes);
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(holds(read.error, "the game can't name it")) << read.error;
+}
+
+#ifndef _WIN32
+
+// The names a listing gives, with why the game can't name each ("" where it can).
+std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) {
+  std::vector<common::FolderEntry> entries;
+  EXPECT_TRUE(common::listEntries(folderText, entries).ok);
+  std::vector<std::pair<std::string, bool>> names;
+  for (const auto& entry : entries) names.emplace_back(entry.name, !entry.unnamed.empty());
+  return names;
+}
+
+TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
+  GameFolder game;
+  game.write("Data/Caf\xE9.fed", {"latin-1"});          // bytes as an old zip tool writes them
+  game.write("Data/Caf\xC3\xA9.fed", {"utf-8"});        // the same name in UTF-8
+  game.write("Data/Ol\xE9.fed", {"alone"});             // not UTF-8, and no other reads the same
+  game.write("Data/Odd\x81.fed", {"undefined"});        // a byte Windows-1252 has no character for
+  game.write("Data/Cafe\xCC\x81.jpg", {"decomposed"});  // é as e and a separate accent
+  game.write("Data/\xCE\x94.jpg", {"greek"});
+
+  const std::vector<std::pair<std::string, bool>> wanted = {
+      {"Caf<\xE9>.fed", true}, {"Caf\xE9.fed", false}, {"Cafe<U+0301>.jpg", true},
+      {"Odd<81>.fed", true},   {"Ol\xE9.fed", false},  {"<U+0394>.jpg", true},
+  };
+  auto names = listed(game.pathText("Data"));
+  std::sort(names.begin(), names.end());
+  auto sortedWanted = wanted;
+  std::sort(sortedWanted.begin(), sortedWanted.end());
+  EXPECT_EQ(names, sortedWanted);
+
+  // "Café.fed" is the UTF-8 file, both for reading and for saving; the other is never reached
+  // by any name, and its own marked name says why.
+  const std::string cafe = common::dataFilePath("\\Data\\", "Caf\xE9.fed");
+  Lines lines;
+  ASSERT_TRUE(common::readLines(cafe, lines).ok);
+  EXPECT_EQ(lines, Lines{"utf-8"});
+  ASSERT_TRUE(common::writeLines(cafe, {"saved"}).ok);
+  EXPECT_EQ(game.bytes("Data/Caf\xC3\xA9.fed"), "saved\r\n");
+  EXPECT_EQ(game.bytes("Data/Caf\xE9.fed"), "latin-1\r\n");
+  const common::IoStatus marked =
+      common::readLines(common::dataFilePath("\\Data\\", "Caf<\xE9>.fed"), lines);
+  EXPECT_FALSE(marked.ok);
+  EXPECT_TRUE(holds(marked.error, "is not written in UTF-8")) << marked.error;
+  EXPECT_TRUE(holds(marked.error, "rename it")) << marked.error;
+  EXPECT_EQ(common::pathState(common::dataFilePath("\\Data\\", "Caf<\xE9>.fed")).what,
+            common::PathState::Unusable);
+
+  // A name not in UTF-8 that no other reads as is opened and saved as itself.
+  const std::string ole = common::dataFilePath("\\Data\\", "Ol\xE9.fed");
+  ASSERT_TRUE(common::readLines(ole, lines).ok);
+  EXPECT_EQ(lines, Lines{"alone"});
+  ASSERT_TRUE(common::writeLines(ole, {"saved"}).ok);
+  EXPECT_EQ(game.bytes("Data/Ol\xE9.fed"), "saved\r\n");
+  EXPECT_FALSE(game.exists("Data/Ol\xC3\xA9.fed"));
+
+  // A name written with separate accents says what it would be with them joined.
+  const common::PathState decomposed =
+      common::pathState(common::dataFilePath("\\Data\\", "Cafe<U+0301>.jpg"));
+  EXPECT_EQ(decomposed.what, common::PathState::Unusable);
+  EXPECT_TRUE(holds(decomposed.reason, "\"Caf\xE9.jpg\"")) << decomposed.reason;
+}
+
+TEST(Names, ListsKeepNamesWindowsCanNotHold) {
+  GameFolder game;
+  for (const char* file : {"notes:1.txt", "x.fed.", "ok.fed", "a|b.jpg", "CON"})
+    game.write(std::string("Data/") + file, {"x"});
+  const auto names = listed(game.pathText("Data"));
+  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
+                                                            {"CON", false},
+                                                            {"notes:1.txt", false},
+                                                            {"ok.fed", false},
+                                                            {"x.fed.", false}};
+  EXPECT_EQ(names, wanted);
+}
+
+TEST(Names, PathStateTellsWhyWhatIsThereCanNotBeUsed) {
+  GameFolder game;
+  game.write("Data/plain.txt", {"x"});
+  game.makeFolder("Data/folder.txt");
+  ASSERT_EQ(::mkfifo(game.path("Data/pipe.txt").c_str(), 0600), 0);
+  fs::create_symlink("/etc/passwd", game.path("Data/outside.txt"));
+  fs::create_symlink("plain.txt", game.path("Data/inside.txt"));
+  const struct {
+    std::string name;
+    common::PathState::What what;
+    std::string says;
+  } cases[] = {
+      {"plain.txt", common::PathState::File, ""},
+      {"inside.txt", common::PathState::File, ""},
+      {"missing.txt", common::PathState::Missing, ""},
+      {"folder.txt", common::PathState::Folder, ""},
+      {"pipe.txt", common::PathState::Unusable, "not a plain file"},
+      {"outside.txt", common::PathState::Unusable, "leads outside the game folder"},
+      {std::string(256, 'n'), common::PathState::Unusable, "name is too long"},
+      {"plain.txt\\under", common::PathState::Unusable, "not a folder"},
+  };
+  for (const auto& c : cases) {
+    const common::PathState state = common::pathState(common::dataFilePath("\\Data\\", c.name));
+    EXPECT_EQ(state.what, c.what) << c.name;
+    EXPECT_TRUE(holds(state.reason, c.says)) << c.name << ": " << state.reason;
+  }
+  EXPECT_EQ(common::pathState(common::dataFilePath("\\Data\\", "plain.txt")).size, 3u);
+
+  // A folder that may not be looked into.
+  game.write("Locked/inside.txt", {"x"});
+  fs::permissions(game.path("Locked"), fs::perms::owner_all | fs::perms::group_all,
+                  fs::perm_options::replace);
+  const auto locked = runUnprivileged(game.root(), [&] {
+    const common::PathState state = common::pathState(game.pathText("Locked\\inside.txt"));
+    return std::to_string(state.what) + state.reason;
+  });
+  if (locked) {
+    EXPECT_EQ(locked->front(), '0' + common::PathState::Unusable) << *locked;
+    EXPECT_TRUE(holds(*locked, "permission was denied")) << *locked;
+  }
+}
+
+TEST(Names, APathTooLongForTheSystemIsToldSo) {
+  GameFolder game;
+  std::string deep = "Data";
+  while (deep.size() < 4200) deep += "/" + std::string(200, 'd');
+  fs::path here = game.root();
+  std::error_code error;
+  // Made one folder at a time from the one before, as a path this long can't be named whole.
+  for (const auto& part : fs::path(deep)) {
+    ASSERT_EQ(::mkdir(part.c_str(), 0777) == 0 || errno == EEXIST, true);
+    ASSERT_EQ(::chdir(part.c_str()), 0);
+  }
+  fs::current_path(game.root(), error);
+  std::string text = deep;
+  std::replace(text.begin(), text.end(), '/', '\\');
+  const common::PathState state = common::pathState(game.pathText(text + "\\x.vl1"));
+  EXPECT_EQ(state.what, common::PathState::Unusable);
+  EXPECT_TRUE(holds(state.reason, "path is too long")) << state.reason;
+}
+
+TEST(Names, ANameTooLongToSaveBesideItsTemporaryFileSaysSo) {
+  GameFolder game;
+  const std::string name = std::string(common::longestName + 3, 'w') + ".vl1";
+  ASSERT_LE(name.size(), 255u);
+  game.write("Data/" + name, {"x"});
+  const std::string path = common::dataFilePath("\\Data\\", name);
+  Lines lines;
+  ASSERT_TRUE(common::readLines(path, lines).ok);
+  const common::IoStatus saved = common::writeLines(path, {"y"});
+  EXPECT_FALSE(saved.ok);
+  EXPECT_TRUE(holds(saved.error, "its name is too long")) << saved.error;
+  EXPECT_TRUE(holds(saved.error, "at most " + std::to_string(common::longestName))) << saved.error;
+  EXPECT_EQ(game.read("Data/" + name), Lines{"x"});
+}
+
+#endif
+
+}  // namespace
