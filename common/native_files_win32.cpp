@@ -158,8 +158,8 @@ std::wstring objectName(HANDLE handle) {
     const wchar_t* buffer;
   };
   constexpr int objectNameInformation = 1;
-  std::vector<std::uint64_t> space(1024);
-  for (int attempt = 0; attempt < 4; ++attempt) {
+  std::vector<std::uint64_t> space(1024);  // 8 KB, then up to the 64 KB a name may take
+  for (int attempt = 0; attempt < 5; ++attempt) {
     const ULONG bytes = static_cast<ULONG>(space.size() * sizeof(std::uint64_t));
     ULONG needed = 0;
     const LONG status = query(handle, objectNameInformation, space.data(), bytes, &needed);
