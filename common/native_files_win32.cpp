@@ -141,13 +141,52 @@ void dropTrailingSeparator(std::wstring& path) {
     path.pop_back();
 }
 
-// The path an open handle really names, links resolved, in long form; "" when it has none.
+// The path of a handle as the system's object manager names it, when that is a path of the DOS
+// namespace ("\??\C:\x"), in long form ("\\?\C:\x"); "" otherwise. Wine names every file so
+// and makes its final path of that name, in a buffer of its own that holds a path of about 260
+// characters only: this is the same path without that limit.
+std::wstring objectName(HANDLE handle) {
+  using QueryObject = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  static const auto query = [] {
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    const FARPROC found = ntdll ? ::GetProcAddress(ntdll, "NtQueryObject") : nullptr;
+    return reinterpret_cast<QueryObject>(reinterpret_cast<void (*)()>(found));
+  }();
+  if (!query) return {};
+  struct Name {  // OBJECT_NAME_INFORMATION: a UNICODE_STRING, its characters after it
+    USHORT length, capacity;
+    const wchar_t* buffer;
+  };
+  constexpr int objectNameInformation = 1;
+  std::vector<std::uint64_t> space(1024);  // 8 KB, then up to the 64 KB a name may take
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    const ULONG bytes = static_cast<ULONG>(space.size() * sizeof(std::uint64_t));
+    ULONG needed = 0;
+    const LONG status = query(handle, objectNameInformation, space.data(), bytes, &needed);
+    if (status >= 0) {
+      const auto* name = reinterpret_cast<const Name*>(space.data());
+      std::wstring path(name->buffer, name->length / sizeof(wchar_t));
+      if (path.rfind(L"\\??\\", 0) != 0) return {};
+      path[1] = L'\\';
+      dropTrailingSeparator(path);
+      return path;
+    }
+    // Too small: as large as the system asks, or at least twice as large.
+    space.resize(std::max<std::size_t>(space.size() * 2, needed / sizeof(std::uint64_t) + 1));
+  }
+  return {};
+}
+
+// The path an open handle really names, links resolved and every name as its folder holds it, in
+// long form; "" when it has none. The buffer grows to the size the system asks for; a system that
+// asks for more whatever the size (Wine, past about 260 characters) is asked for the handle's
+// object name instead.
 std::wstring finalPath(HANDLE handle) {
   std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
+  for (int attempt = 0; attempt < 8; ++attempt) {
     const DWORD size =
         ::GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()), 0);
-    if (size == 0) return {};
+    if (size == 0) return ::GetLastError() == ERROR_MORE_DATA ? objectName(handle) : std::wstring();
     if (size < path.size()) {
       path.resize(size);
       dropTrailingSeparator(path);
@@ -155,6 +194,7 @@ std::wstring finalPath(HANDLE handle) {
     }
     path.resize(size);
   }
+  return {};
 }
 
 bool heldByAnother(DWORD error) {
@@ -211,11 +251,12 @@ std::error_code openGameFolder(Root& folder) {
   return {};
 }
 
-// Whether a final path is the game folder or lies below it.
+// Whether a final path is the game folder or lies below it. The comparison is exact: a final path
+// carries every folder's name as the folder holds it, so a folder whose name differs from the game
+// folder's only in letter case (beside it, where folders tell case apart) is another folder.
 bool inside(const Root& folder, const std::wstring& final) {
   const std::wstring& root = folder.final;
-  if (final.size() < root.size()) return false;
-  if (!sameIgnoringCase(std::wstring_view(final).substr(0, root.size()), root)) return false;
+  if (final.empty() || final.compare(0, root.size(), root) != 0) return false;
   return final.size() == root.size() || root.back() == L'\\' || final[root.size()] == L'\\';
 }
 
@@ -273,6 +314,10 @@ std::error_code openInside(const Root& folder, const std::vector<std::wstring>& 
     return {};
   }
   if (error == systemError(ERROR_CANT_RESOLVE_FILENAME)) return make_error_code(Refused::linkLoop);
+  // "No such device" (ERROR_NO_SUCH_DEVICE, which the headers lack): what is there can't be opened
+  // as a file is (a socket, under Wine), so it is no plain file.
+  constexpr DWORD noSuchDevice = 433;
+  if (error == systemError(noSuchDevice)) return make_error_code(Refused::notPlainFile);
   if (error != systemError(ERROR_FILE_NOT_FOUND) && error != systemError(ERROR_PATH_NOT_FOUND))
     return error;
   // Missing: unless a link on the way leads nowhere, or outside.
@@ -301,6 +346,10 @@ Info inspectIn(const Root& folder, const WideParts& wide) {
   const std::error_code error = openInside(folder, wide.names, FILE_READ_ATTRIBUTES, 0, handle);
   if (error == Refused::outside || error == Refused::linkLoop) {
     info.kind = Kind::Outside;
+    return info;
+  }
+  if (error == Refused::notPlainFile) {
+    info.kind = Kind::Other;
     return info;
   }
   if (error) {
@@ -342,6 +391,48 @@ std::error_code folderFor(const Root& folder, const WideParts& wide, std::wstrin
   if ((about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return systemError(ERROR_DIRECTORY);
   final = finalPath(handle.get());
   return final.empty() ? lastError() : std::error_code();
+}
+
+// The entry `name` is in the folder at `into` (a final path): found as the system finds a name,
+// so also by its short 8.3 name, and given with its own long name and attributes. The attributes
+// are the folder's, so they are there also for what can't be opened to look at it (a FIFO under
+// Wine). Fails with the system's error when there is none.
+std::error_code findEntry(const std::wstring& into, const std::wstring& name,
+                          WIN32_FIND_DATAW& found) {
+  const std::wstring path = into + L"\\" + name;
+  const HANDLE search =
+      ::FindFirstFileExW(path.c_str(), FindExInfoBasic, &found, FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return lastError();
+  ::FindClose(search);
+  return {};
+}
+
+// Whether the file open in `handle` is the one at `path` (links followed): the same volume and the
+// same file index.
+bool sameFile(const BY_HANDLE_FILE_INFORMATION& open, const std::wstring& path) {
+  const SystemHandle other(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, shareAll, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION about{};
+  return other && ::GetFileInformationByHandle(other.get(), &about) &&
+         about.dwVolumeSerialNumber == open.dwVolumeSerialNumber &&
+         about.nFileIndexHigh == open.nFileIndexHigh && about.nFileIndexLow == open.nFileIndexLow;
+}
+
+// Where the file open in `old`, reached by the entry `name` in the folder at `into`, is replaced:
+// the path the system names it by, which is where a link to it (inside) points; or, where that
+// path names another file or none (Wine leaves a trailing dot or blank off every name it reports),
+// the entry itself under its own long name. Whichever it is, it is the very file that was opened,
+// so a short name never has another file written than the one it read.
+std::error_code replacedPath(HANDLE old, const BY_HANDLE_FILE_INFORMATION& about,
+                             const std::wstring& into, const std::wstring& name,
+                             std::wstring& target) {
+  target = finalPath(old);
+  if (!target.empty() && sameFile(about, target)) return {};
+  WIN32_FIND_DATAW found{};
+  if (std::error_code error = findEntry(into, name, found)) return error;
+  target = into + L"\\" + found.cFileName;
+  if (sameFile(about, target)) return {};
+  return systemError(ERROR_FILE_NOT_FOUND);
 }
 
 // Six letters for a temporary file's name, different at every call.
@@ -490,18 +581,16 @@ std::error_code put(const Parts& parts, WriteMode mode,
   if (!wide.valid) return systemError(ERROR_INVALID_NAME);
   if (std::error_code error = unusable(wide)) return error;
 
-  // Where the new file goes: beside the old one, where a link to it (inside) points.
+  // Where the new file goes: over the old one, where a link to it (inside) points; else beside
+  // the other entries of its folder.
   std::wstring into;
   if (std::error_code error = folderFor(folder, wide, into)) return error;
   std::wstring target = into + L"\\" + wide.names.back();
   DWORD keptAttributes = FILE_ATTRIBUTE_NORMAL;
-  const DWORD attributes = ::GetFileAttributesW(target.c_str());
-  if (attributes != INVALID_FILE_ATTRIBUTES) {
+  SystemHandle old;
+  if (std::error_code there = openInside(folder, wide.names, FILE_READ_ATTRIBUTES, 0, old);
+      !there) {
     if (mode == WriteMode::CreateNew) return make_error_code(Refused::alreadyThere);
-    std::vector<std::wstring> names = wide.names;
-    SystemHandle old;
-    if (std::error_code error = openInside(folder, names, FILE_READ_ATTRIBUTES, 0, old))
-      return error;
     if (::GetFileType(old.get()) != FILE_TYPE_DISK) return make_error_code(Refused::notPlainFile);
     BY_HANDLE_FILE_INFORMATION about{};
     if (!::GetFileInformationByHandle(old.get(), &about)) return lastError();
@@ -512,12 +601,15 @@ std::error_code put(const Parts& parts, WriteMode mode,
         about.dwFileAttributes & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     if (keptAttributes == 0) keptAttributes = FILE_ATTRIBUTE_NORMAL;
-    target = finalPath(old.get());
-    if (target.empty()) return lastError();
-  } else if (const DWORD missing = ::GetLastError();
-             missing != ERROR_FILE_NOT_FOUND && missing != ERROR_PATH_NOT_FOUND) {
-    return systemError(missing);
+    if (std::error_code error = replacedPath(old.get(), about, into, wide.names.back(), target))
+      return error;
+  } else if (there == Refused::notPlainFile && mode == WriteMode::CreateNew) {
+    return make_error_code(Refused::alreadyThere);
+  } else if (there != systemError(ERROR_FILE_NOT_FOUND) &&
+             there != systemError(ERROR_PATH_NOT_FOUND)) {
+    return there;
   }
+  old.reset();
 
   // The temporary file, made where nothing is.
   std::wstring temporary;
@@ -596,9 +688,10 @@ std::error_code removeFile(const Parts& parts) {
   if (std::error_code error = unusable(wide)) return error;
   std::wstring into;
   if (std::error_code error = folderFor(folder, wide, into)) return error;
-  const std::wstring path = into + L"\\" + wide.names.back();
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return lastError();
+  WIN32_FIND_DATAW found{};
+  if (std::error_code error = findEntry(into, wide.names.back(), found)) return error;
+  const std::wstring path = into + L"\\" + found.cFileName;
+  const DWORD attributes = found.dwFileAttributes;
   const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
   const bool folderThere = attributes & FILE_ATTRIBUTE_DIRECTORY;
   if (folderThere && !link) return make_error_code(Refused::isFolder);
@@ -618,9 +711,10 @@ std::error_code removeEmptyFolder(const Parts& parts) {
   if (std::error_code error = unusable(wide)) return error;
   std::wstring into;
   if (std::error_code error = folderFor(folder, wide, into)) return error;
-  const std::wstring path = into + L"\\" + wide.names.back();
-  const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return lastError();
+  WIN32_FIND_DATAW found{};
+  if (std::error_code error = findEntry(into, wide.names.back(), found)) return error;
+  const std::wstring path = into + L"\\" + found.cFileName;
+  const DWORD attributes = found.dwFileAttributes;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
     return systemError(ERROR_DIRECTORY);
   return retryWhileHeld(
