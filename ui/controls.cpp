@@ -393,6 +393,24 @@ void ImageBox::setPicture(std::string pathText) {
   changed();
 }
 
+std::string ImageBox::tooLarge(std::uint64_t fileSize) {
+  if (fileSize <= largestFile) return "";
+  // In megabytes with one decimal, rounded up, so that a file just past the limit never reads
+  // as the limit itself.
+  const std::uint64_t tenths = (fileSize * 10 + (1 << 20) - 1) / (1 << 20);
+  return "Too large to preview: this picture's file is " + std::to_string(tenths / 10) + "." +
+         std::to_string(tenths % 10) + " MB, and pictures of up to " +
+         std::to_string(largestFile >> 20) + " MB are shown.";
+}
+
+std::string ImageBox::tooLarge(std::uint64_t width, std::uint64_t height) {
+  // Each side first, so that the product can't overflow.
+  if (width <= mostPixels && height <= mostPixels && width * height <= mostPixels) return "";
+  return "Too large to preview: this picture is " + std::to_string(width) + " x " +
+         std::to_string(height) + " pixels, and pictures of up to " +
+         std::to_string(mostPixels / 1'000'000) + " million pixels are shown.";
+}
+
 Line::Line(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {
