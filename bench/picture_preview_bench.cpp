@@ -114,33 +114,18 @@ void usePictureGame() {
   }();
 }
 
-// The process's peak memory since the last reset, in bytes; the reset starts it afresh at what
-// the process holds now.
-std::uint64_t peakMemory() {
+// A field of the process's memory in /proc/self/status, in bytes: "VmRSS:" what it holds now,
+// "VmHWM:" its peak since the last reset, which starts it afresh at what it holds now.
+std::uint64_t memory(const std::string& field) {
   std::ifstream status("/proc/self/status");
   std::string word;
+  std::uint64_t kilobytes = 0;
   while (status >> word) {
-    if (word == "VmHWM:") {
-      std::uint64_t kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes * 1024;
-    }
+    if (word == field) status >> kilobytes;
   }
-  return 0;
+  return kilobytes * 1024;
 }
 void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
-std::uint64_t memoryNow() {
-  std::ifstream status("/proc/self/status");
-  std::string word;
-  while (status >> word) {
-    if (word == "VmRSS:") {
-      std::uint64_t kilobytes = 0;
-      status >> kilobytes;
-      return kilobytes * 1024;
-    }
-  }
-  return 0;
-}
 
 // The editor on the real desktop with the picker open over "Step 1 of 8" of the sample game's
 // first promotion; each dialog is answered the way that changes least as soon as it is up.
@@ -192,11 +177,11 @@ void Preview(benchmark::State& state, const std::string& name) {
     auto session = std::make_unique<Session>();
     session->pick(session->editor.form16.File1, "dvw_logo.jpg");
     resetPeakMemory();
-    const std::uint64_t before = memoryNow();
+    const std::uint64_t before = memory("VmRSS:");
     state.ResumeTiming();
     session->pick(session->editor.form16.File1, name);
     state.PauseTiming();
-    grown = std::max(grown, peakMemory() - before);
+    grown = std::max(grown, memory("VmHWM:") - before);
     session.reset();
     state.ResumeTiming();
   }

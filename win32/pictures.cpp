@@ -120,6 +120,12 @@ HBITMAP previewPicture(const std::string& pathText, int width, int height, std::
   std::string bytes;
   if (!common::readBytes(pathText, bytes) || bytes.empty()) return nullptr;
   refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
+  // A GIF decoder may decode every frame as it opens the file (Wine's does): its screen's size,
+  // at the start of the file, is checked before that.
+  if (refused.empty() && bytes.size() >= 10 && bytes.compare(0, 3, "GIF") == 0) {
+    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    refused = ui::ImageBox::tooLarge(at(6) | at(7) << 8, at(8) | at(9) << 8);
+  }
   Frame open;
   if (!refused.empty() || !openFrame(bytes.data(), bytes.size(), open)) return nullptr;
   // The header's dimensions, before anything is decoded.
