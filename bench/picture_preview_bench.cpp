@@ -1,6 +1,7 @@
 // The image picker's preview of pictures far past a logo's size: a click on a 200 MB bitmap, on a
-// 200 MB JPEG, on a small file whose header claims a huge picture, and on the largest picture the
-// preview still shows, each from the person's click in the list to the picker drawn again. The
+// 200 MB JPEG, on a small file whose header claims a huge picture, and on the slowest pictures
+// the preview still shows (a progressive JPEG of noise just under the largest file, one of just
+// under the most pixels), each from the person's click in the list to the picker drawn again. The
 // sample game's own logo is beside them, and a plain read of the same file is each one's baseline.
 // N is the file's size in MB; "peak_MB" is how far the process's peak memory grew during the
 // click, "file_MB" the file's size.
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QListWidget>
 #include <QRandomGenerator>
 #include <cstdint>
@@ -79,19 +81,27 @@ void writeHugeBitmap(const fs::path& file) {
   }
 }
 
-// A JPEG of noise at the best quality, which packs worst: about 2 bytes a pixel; with comments
-// after its first marker that take it to at least `padded` bytes.
-void writeNoiseJpeg(const fs::path& file, int side, std::size_t padded = 0) {
-  QImage picture(side, side, QImage::Format_RGB888);
+// A JPEG of width x height pixels at the best quality: of noise, which packs worst (about 2
+// bytes a pixel, decoded slowest, and slower still when progressive), or of a smooth blend; with
+// comments after its first marker that take it to at least `padded` bytes.
+enum class Content { Noise, Blend };
+void writeJpeg(const fs::path& file, int width, int height, Content content,
+               bool progressive = false, std::size_t padded = 0) {
+  QImage picture(width, height, QImage::Format_RGB888);
   QRandomGenerator random(46);
-  for (int y = 0; y < side; ++y) {
+  for (int y = 0; y < height; ++y) {
     uchar* line = picture.scanLine(y);
-    for (int x = 0; x < side * 3; ++x) line[x] = static_cast<uchar>(random.bounded(256));
+    for (int x = 0; x < width * 3; ++x)
+      line[x] = static_cast<uchar>(
+          content == Content::Noise ? random.bounded(256) : (x / 3 + y) * 255 / (width + height));
   }
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "JPG", 100);
+  QImageWriter writer(&buffer, "jpg");
+  writer.setQuality(100);
+  writer.setProgressiveScanWrite(progressive);
+  writer.write(picture);
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.constData(), 2);  // the start of the picture
   const std::string comment = std::string("\xFF\xFE\xFF\xFF", 4) + std::string(65533, 'c');
@@ -107,8 +117,10 @@ void usePictureGame() {
   static const std::unique_ptr<tour::ScratchGame> game = [] {
     auto made = std::make_unique<tour::ScratchGame>(tour::sampleGame(), std::cerr);
     writeHugeBitmap("Images/huge.bmp");
-    writeNoiseJpeg("Images/huge.jpg", 5600, 200u << 20);
-    writeNoiseJpeg("Images/largest.jpg", 2700);
+    writeJpeg("Images/huge.jpg", 5600, 5600, Content::Noise, false, 200u << 20);
+    // The slowest pictures still shown: just under the limits of the file's size and of pixels.
+    writeJpeg("Images/largest.jpg", 2400, 2400, Content::Noise, true);
+    writeJpeg("Images/most_pixels.jpg", 4000, 4000, Content::Blend, true);
     std::ofstream("Images/lying.bmp", std::ios::binary) << bitmapHeader(60000, 60000) << "BGR";
     return made;
   }();
@@ -212,7 +224,8 @@ void measure(const std::string& operation, const std::string& name, int megabyte
 
 const bool registered = [] {
   measure("PreviewSampleLogo", "dvw_logo.jpg", 0);
-  measure("PreviewLargestShownJpeg", "largest.jpg", 14);
+  measure("PreviewLargestShownJpeg", "largest.jpg", 8);
+  measure("PreviewMostPixelsShown", "most_pixels.jpg", 0);
   measure("PreviewLyingBitmapHeader", "lying.bmp", 0);
   measure("Preview200MBBitmap", "huge.bmp", 192);
   measure("Preview200MBJpeg", "huge.jpg", 200);

@@ -222,8 +222,8 @@ class ImageBox : public Control {
   // (or, when its header tells its size, not decoded), so that a huge picture, or a header that
   // claims one, neither holds up the window nor fills the memory. The box then shows, in words,
   // why it shows no picture: tooLarge's text, in the window's font, in the middle of the box.
-  static constexpr std::uint64_t largestFile = 16ull * 1024 * 1024;  // bytes
-  static constexpr std::uint64_t mostPixels = 16'000'000;            // width x height
+  static constexpr std::uint64_t largestFile = 8ull * 1024 * 1024;  // bytes
+  static constexpr std::uint64_t mostPixels = 16'000'000;           // width x height
   // Why a picture file of this size is not read; "" when it may be.
   static std::string tooLarge(std::uint64_t fileSize);
   // Why a picture of these dimensions is not decoded; "" when it may be.

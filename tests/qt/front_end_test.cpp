@@ -660,7 +660,7 @@ TEST_F(FrontEndTest, ImageBoxShowsPicturesAndBlankForOtherFiles) {
 TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
   GameFolder game;
   const std::string tooLargeFile =
-      "Too large to preview: this picture's file is 16.1 MB, and pictures of up to 16 MB are "
+      "Too large to preview: this picture's file is 8.1 MB, and pictures of up to 8 MB are "
       "shown.";
   const auto tooManyPixels = [](const std::string& size) {
     return "Too large to preview: this picture is " + size +
@@ -668,7 +668,7 @@ TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
   };
   std::string past = bitmapFile(2, 2, 0, 0, 255);
   past.resize(ui::ImageBox::largestFile + 1, '\0');
-  const std::string wide = bitmapFile(2500, 2000, 0, 0, 255);
+  const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
   struct Case {
     const char* name;
     std::string bytes;
@@ -676,7 +676,7 @@ TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
     std::string words;
   };
   const Case cases[] = {
-      {"wide.bmp", wide, true, ""},  // 5 million pixels in 15 MB: stretched to the box
+      {"wide.bmp", wide, true, ""},  // 2.7 million pixels in 8 MB: stretched to the box
       {"logo.jpg", jpegFile(), true, ""},
       {"past.bmp", past, false, tooLargeFile},
       {"lying.bmp", bitmapHeader(12000, 12000), false, tooManyPixels("12000 x 12000")},

@@ -15,10 +15,10 @@ TEST(ImageBoxLimits, APictureIsRefusedJustPastEitherLimitWithItsOwnSize) {
   using ui::ImageBox;
   EXPECT_EQ(ImageBox::tooLarge(ImageBox::largestFile), "");
   EXPECT_EQ(ImageBox::tooLarge(ImageBox::largestFile + 1),
-            "Too large to preview: this picture's file is 16.1 MB, and pictures of up to 16 MB "
+            "Too large to preview: this picture's file is 8.1 MB, and pictures of up to 8 MB "
             "are shown.");
   EXPECT_EQ(ImageBox::tooLarge(200ull << 20),
-            "Too large to preview: this picture's file is 200.0 MB, and pictures of up to 16 MB "
+            "Too large to preview: this picture's file is 200.0 MB, and pictures of up to 8 MB "
             "are shown.");
   EXPECT_EQ(ImageBox::tooLarge(4000, 4000), "");
   EXPECT_EQ(ImageBox::tooLarge(16'000'000, 1), "");

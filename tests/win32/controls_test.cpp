@@ -423,7 +423,7 @@ TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
   GameFolder folder;
   std::string past = bitmapFile(2, 2, 0, 0, 255);
   past.resize(ui::ImageBox::largestFile + 1, '\0');
-  const std::string wide = bitmapFile(2500, 2000, 0, 0, 255);
+  const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
   enum Shows { Red, Words, Nothing, Anything };
   struct Case {
     const char* name;
@@ -431,7 +431,7 @@ TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
     Shows shows;
   };
   const Case cases[] = {
-      {"wide.bmp", wide, Red},  // 5 million pixels in 15 MB
+      {"wide.bmp", wide, Red},  // 2.7 million pixels in 8 MB
       {"past.bmp", past, Words},
       {"lying.bmp", bitmapHeader(60000, 60000), Words},
       {"lying.gif", gifFile(65535, 65535), Words},
