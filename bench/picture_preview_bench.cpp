@@ -1,10 +1,10 @@
 // The image picker's preview of pictures far past a logo's size: a click on a 200 MB bitmap, on a
 // 200 MB JPEG, on a small file whose header claims a huge picture, and on the slowest pictures
 // the preview still shows (a progressive JPEG of noise just under the largest file, one of just
-// under the most pixels), each from the person's click in the list to the picker drawn again. The
-// sample game's own logo is beside them, and a plain read of the same file is each one's baseline.
-// N is the file's size in MB; "peak_MB" is how far the process's peak memory grew during the
-// click, "file_MB" the file's size.
+// under the most pixels, one of the most scans), and on a small JPEG of 2,000 scans, each from the
+// person's click in the list to the picker drawn again. The sample game's own logo is beside them,
+// and a plain read of the same file is each one's baseline. N is the file's size in MB; "peak_MB"
+// is how far the process's peak memory grew during the click, "file_MB" the file's size.
 //
 // Measured through the real front end on the offscreen platform.
 
@@ -20,8 +20,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/editor.h"
 #include "common/line_file.h"
@@ -111,6 +113,30 @@ void writeJpeg(const fs::path& file, int width, int height, Content content,
   out.write(bytes.constData() + 2, bytes.size() - 2);
 }
 
+// Repeats the smallest scan of a JPEG file (a scan's header and coded data, up to the next scan
+// or the end) until it has `scans` scans in all: more than a decoder expects, but it decodes them
+// all, each over the whole picture.
+void repeatSmallestScan(const fs::path& file, int scans) {
+  std::string bytes;
+  {
+    std::ifstream in(file, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<std::size_t> starts;
+  for (std::size_t at = bytes.find("\xFF\xDA"); at != std::string::npos;
+       at = bytes.find("\xFF\xDA", at + 2))
+    starts.push_back(at);
+  starts.push_back(bytes.size() - 2);  // the end, FF D9
+  std::string smallest;
+  for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+    if (smallest.empty() || starts[i + 1] - starts[i] < smallest.size())
+      smallest = bytes.substr(starts[i], starts[i + 1] - starts[i]);
+  }
+  for (int has = static_cast<int>(starts.size()) - 1; has < scans; ++has)
+    bytes.insert(starts.back(), smallest);
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
 // A scratch copy of the sample game, made once and current for the whole run, with the pictures
 // in its Images folder.
 void usePictureGame() {
@@ -121,6 +147,10 @@ void usePictureGame() {
     // The slowest pictures still shown: just under the limits of the file's size and of pixels.
     writeJpeg("Images/largest.jpg", 2400, 2400, Content::Noise, true);
     writeJpeg("Images/most_pixels.jpg", 4000, 4000, Content::Blend, true);
+    writeJpeg("Images/most_scans.jpg", 4000, 4000, Content::Blend, true);
+    repeatSmallestScan("Images/most_scans.jpg", ui::ImageBox::mostScans);
+    writeJpeg("Images/many_scans.jpg", 4000, 4000, Content::Blend, true);
+    repeatSmallestScan("Images/many_scans.jpg", 2000);
     std::ofstream("Images/lying.bmp", std::ios::binary) << bitmapHeader(60000, 60000) << "BGR";
     return made;
   }();
@@ -226,6 +256,8 @@ const bool registered = [] {
   measure("PreviewSampleLogo", "dvw_logo.jpg", 0);
   measure("PreviewLargestShownJpeg", "largest.jpg", 8);
   measure("PreviewMostPixelsShown", "most_pixels.jpg", 0);
+  measure("PreviewMostScansShown", "most_scans.jpg", 0);
+  measure("PreviewJpegOf2000Scans", "many_scans.jpg", 0);
   measure("PreviewLyingBitmapHeader", "lying.bmp", 0);
   measure("Preview200MBBitmap", "huge.bmp", 192);
   measure("Preview200MBJpeg", "huge.jpg", 200);

@@ -514,6 +514,7 @@ QImage previewPicture(const std::string& pathText, std::uint64_t fileSize, QSize
   std::string bytes;
   if (!common::readBytes(pathText, bytes) || bytes.empty()) return {};
   refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
+  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
   if (!refused.empty()) return {};
   const QByteArray data =
       QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -228,6 +229,12 @@ class ImageBox : public Control {
   static std::string tooLarge(std::uint64_t fileSize);
   // Why a picture of these dimensions is not decoded; "" when it may be.
   static std::string tooLarge(std::uint64_t width, std::uint64_t height);
+  // A progressive JPEG is decoded once for each of its scans, each over the whole picture: a small
+  // file of thousands of scans takes seconds. Past mostScans the picture is not decoded.
+  static constexpr int mostScans = 32;
+  // Why the picture in these bytes is not decoded for its scans; "" when it may be, and for
+  // anything but a JPEG.
+  static std::string tooManyScans(std::string_view bytes);
 
  private:
   std::string picture_;

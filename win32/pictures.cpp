@@ -120,6 +120,7 @@ HBITMAP previewPicture(const std::string& pathText, int width, int height, std::
   std::string bytes;
   if (!common::readBytes(pathText, bytes) || bytes.empty()) return nullptr;
   refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
+  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
   // A GIF decoder may decode every frame as it opens the file (Wine's does): its screen's size,
   // at the start of the file, is checked before that.
   if (refused.empty() && bytes.size() >= 10 && bytes.compare(0, 3, "GIF") == 0) {

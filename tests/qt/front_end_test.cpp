@@ -682,6 +682,9 @@ TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
       {"lying.bmp", bitmapHeader(12000, 12000), false, tooManyPixels("12000 x 12000")},
       {"lying.gif", gifFile(65535, 65535), false, tooManyPixels("65535 x 65535")},
       {"lying.jpg", jpegFile(65000, 4000), false, tooManyPixels("65000 x 4000")},
+      {"scans.jpg", jpegFile(8, 8, 101), false,
+       "Too large to preview: this picture is stored in 101 scans, and pictures of up to 32 "
+       "scans are shown."},
       {"cut.jpg", jpegFile().substr(0, 200), false, ""},
       {"cut.bmp", wide.substr(0, 1000), false, ""},
       {"not.gif", "GIF89a\x01", false, ""},

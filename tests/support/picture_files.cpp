@@ -44,7 +44,7 @@ std::string gifFile(std::uint16_t width, std::uint16_t height) {
   return bytes;
 }
 
-std::string jpegFile(std::uint16_t width, std::uint16_t height) {
+std::string jpegFile(std::uint16_t width, std::uint16_t height, int scans) {
   std::string bytes(
       "\xFF\xD8\xFF\xE0\x00\x10\x4A\x46\x49\x46\x00\x01\x01\x01\x00\x60\x00\x60\x00\x00"
       "\xFF\xDB\x00\x43\x00\x50\x37\x3C\x46\x3C\x32\x50\x46\x41\x46\x5A\x55\x50\x5F\x78"
@@ -70,5 +70,9 @@ std::string jpegFile(std::uint16_t width, std::uint16_t height) {
   bytes[frame + 6] = static_cast<char>(height & 0xFF);
   bytes[frame + 7] = static_cast<char>(width >> 8);
   bytes[frame + 8] = static_cast<char>(width & 0xFF);
+  // The scan: its header (FF DA) and coded data, up to the end (FF D9).
+  const std::size_t scan = bytes.find("\xFF\xDA");
+  const std::string one = bytes.substr(scan, bytes.size() - 2 - scan);
+  for (int more = 1; more < scans; ++more) bytes.insert(scan, one);
   return bytes;
 }

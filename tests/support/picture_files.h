@@ -12,5 +12,6 @@ std::string bitmapFile(std::uint32_t width, std::uint32_t height, unsigned char 
 std::string bitmapHeader(std::uint32_t width, std::uint32_t height);
 // A GIF file whose screen and one picture are width x height pixels, with a few bytes of pixels.
 std::string gifFile(std::uint16_t width, std::uint16_t height);
-// A grey JPEG file of 8 x 8 pixels whose header says it is width x height pixels.
-std::string jpegFile(std::uint16_t width = 8, std::uint16_t height = 8);
+// A grey JPEG file of 8 x 8 pixels whose header says it is width x height pixels, with its one
+// scan there `scans` times.
+std::string jpegFile(std::uint16_t width = 8, std::uint16_t height = 8, int scans = 1);

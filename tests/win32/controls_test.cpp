@@ -436,6 +436,7 @@ TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
       {"lying.bmp", bitmapHeader(60000, 60000), Words},
       {"lying.gif", gifFile(65535, 65535), Words},
       {"lying.jpg", jpegFile(65000, 4000), Words},
+      {"scans.jpg", jpegFile(8, 8, 101), Words},
       {"cut.jpg", jpegFile().substr(0, 200), Anything},
       {"cut.bmp", wide.substr(0, 1000), Anything},
       {"not.gif", "GIF89a\x01", Nothing},
