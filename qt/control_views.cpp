@@ -2,10 +2,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,10 +22,12 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <limits>
 
 #include "common/line_file.h"
+#include "common/paths.h"
 #include "qt/caption_fit.h"
 #include "qt/front_end.h"
 #include "qt/grid_model.h"
@@ -499,39 +503,76 @@ class ScrollView : public ControlView {
 
 // --- pictures --------------------------------------------------------------------------------
 
+// The picture in a file of the game's folder (found as the editor finds every file; its own
+// content says what kind it is), decoded straight to `box` pixels, stretched; a null image when
+// the file can't be read or holds no picture, and when it is too large to preview, which
+// `refused` then says. Only the small picture is ever made: the reader scales as it decodes.
+QImage previewPicture(const std::string& pathText, std::uint64_t fileSize, QSize box,
+                      std::string& refused) {
+  refused = ui::ImageBox::tooLarge(fileSize);
+  if (!refused.empty()) return {};
+  std::string bytes;
+  if (!common::readBytes(pathText, bytes) || bytes.empty()) return {};
+  refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
+  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
+  if (!refused.empty()) return {};
+  const QByteArray data =
+      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  // The header's dimensions, before anything is decoded.
+  const QSize size = reader.size();
+  if (!size.isValid()) return {};
+  refused = ui::ImageBox::tooLarge(static_cast<std::uint64_t>(size.width()),
+                                   static_cast<std::uint64_t>(size.height()));
+  if (!refused.empty()) return {};
+  if (!box.isEmpty()) reader.setScaledSize(box);
+  return reader.read();
+}
+
 class ImageView : public ControlView {
  public:
   ImageView(FrontEnd& front, ui::ImageBox& image, QWidget* parent)
       : ControlView(front, image, new QLabel(parent)), image_(image) {
-    static_cast<QLabel*>(widget_)->setScaledContents(true);
+    auto* widget = static_cast<QLabel*>(widget_);
+    widget->setScaledContents(true);
+    // Why a picture is not shown, in words in the middle of the box.
+    widget->setTextFormat(Qt::PlainText);
+    widget->setWordWrap(true);
+    widget->setAlignment(Qt::AlignCenter);
   }
   bool lightweight() const override { return true; }
 
  protected:
+  // Decoded once: again only for another file, the same file changed, or a box of another size.
   void syncContent() override {
-    if (loaded_ && image_.picture() == shownPath_) return;
+    const std::string& path = image_.picture();
+    const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
+    const QSize box = QSize(image_.width(), image_.height()) * widget_->devicePixelRatio();
+    if (loaded_ && path == shownPath_ && stamp == shownStamp_ && box == shownBox_) return;
     loaded_ = true;
-    shownPath_ = image_.picture();
-    QPixmap picture;
-    if (!shownPath_.empty()) {
-      // Read the bytes of the file itself, found as the editor finds every file, and let the
-      // picture's own content say what kind it is.
-      std::string bytes;
-      if (common::readBytes(shownPath_, bytes) && !bytes.empty())
-        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                             static_cast<uint>(bytes.size()));
-    }
+    shownPath_ = path;
+    shownStamp_ = stamp;
+    shownBox_ = box;
+    std::string refused;
+    const QImage picture = path.empty() ? QImage() : previewPicture(path, stamp.size, box, refused);
     auto* widget = static_cast<QLabel*>(widget_);
-    if (picture.isNull())
+    if (!refused.empty())
+      widget->setText(toQ(refused));
+    else if (picture.isNull())
       widget->clear();
     else
-      widget->setPixmap(picture);
+      widget->setPixmap(QPixmap::fromImage(picture));
   }
 
  private:
   ui::ImageBox& image_;
   bool loaded_ = false;
   std::string shownPath_;
+  common::FileStamp shownStamp_;
+  QSize shownBox_;
 };
 
 // --- grids -----------------------------------------------------------------------------------

@@ -405,6 +405,58 @@ void ImageBox::setPicture(std::string pathText) {
   changed();
 }
 
+std::string ImageBox::tooLarge(std::uint64_t fileSize) {
+  if (fileSize <= largestFile) return "";
+  // In megabytes with one decimal, rounded up, so that a file just past the limit never reads
+  // as the limit itself.
+  const std::uint64_t tenths = (fileSize * 10 + (1 << 20) - 1) / (1 << 20);
+  return "Too large to preview: this picture's file is " + std::to_string(tenths / 10) + "." +
+         std::to_string(tenths % 10) + " MB, and pictures of up to " +
+         std::to_string(largestFile >> 20) + " MB are shown.";
+}
+
+std::string ImageBox::tooLarge(std::uint64_t width, std::uint64_t height) {
+  // Each side first, so that the product can't overflow.
+  if (width <= mostPixels && height <= mostPixels && width * height <= mostPixels) return "";
+  return "Too large to preview: this picture is " + std::to_string(width) + " x " +
+         std::to_string(height) + " pixels, and pictures of up to " +
+         std::to_string(mostPixels / 1'000'000) + " million pixels are shown.";
+}
+
+std::string ImageBox::tooManyScans(std::string_view bytes) {
+  // The JPEG's markers in turn, FF and a code: each but the start, the end and the restarts is
+  // followed by its length; a scan's coded data follows its header, up to the next marker (an FF
+  // not followed by 00 or a restart). A file that breaks off or goes astray is counted as far as
+  // it goes: the decoder says what it makes of it.
+  if (bytes.size() < 4 || bytes[0] != '\xFF' || bytes[1] != '\xD8') return "";
+  const auto byteAt = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const auto restart = [](unsigned char code) { return code >= 0xD0 && code <= 0xD7; };
+  std::size_t scans = 0, at = 2;
+  while (at + 1 < bytes.size() && byteAt(at) == 0xFF) {
+    const unsigned char code = byteAt(at + 1);
+    if (code == 0xFF) {  // a fill byte before the marker
+      ++at;
+      continue;
+    }
+    at += 2;
+    if (code == 0xD9) break;                      // the end
+    if (restart(code) || code == 0x01) continue;  // no length
+    if (at + 1 >= bytes.size()) break;
+    at += static_cast<std::size_t>(byteAt(at)) << 8 | byteAt(at + 1);
+    if (code != 0xDA) continue;
+    ++scans;
+    for (at = bytes.find('\xFF', at); at != std::string_view::npos && at + 1 < bytes.size();
+         at = bytes.find('\xFF', at + 1)) {
+      const unsigned char next = byteAt(at + 1);
+      if (next != 0x00 && next != 0xFF && !restart(next)) break;
+    }
+    if (at == std::string_view::npos) break;
+  }
+  if (scans <= static_cast<std::size_t>(mostScans)) return "";
+  return "Too large to preview: this picture is stored in " + std::to_string(scans) +
+         " scans, and pictures of up to " + std::to_string(mostScans) + " scans are shown.";
+}
+
 Line::Line(Form& owner, std::string name) : Control(owner, std::move(name)) {}
 
 void Line::setEnds(int x1, int y1, int x2, int y2) {

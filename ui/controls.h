@@ -1,8 +1,10 @@
 #pragma once
 // The controls of the windowing layer. See form.h for the rules of user actions and setters.
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -216,12 +218,31 @@ class DirListBox : public Control {
   std::vector<std::string> entries_, unnamed_;
 };
 
-// A stretched picture. The front end loads the file; one that is not a picture shows blank.
+// A stretched picture. The front end loads the file; one that is not a picture shows blank. A
+// picture is decoded once, straight to the box's size, when it is set (again after its file
+// changed), and never while the box is drawn.
 class ImageBox : public Control {
  public:
   ImageBox(Form& owner, std::string name);
   void setPicture(std::string pathText);  // "" = none
   const std::string& picture() const { return picture_; }
+
+  // The largest picture a box shows. No logo comes near these; past them the file is not read
+  // (or, when its header tells its size, not decoded), so that a huge picture, or a header that
+  // claims one, neither holds up the window nor fills the memory. The box then shows, in words,
+  // why it shows no picture: tooLarge's text, in the window's font, in the middle of the box.
+  static constexpr std::uint64_t largestFile = 8ull * 1024 * 1024;  // bytes
+  static constexpr std::uint64_t mostPixels = 16'000'000;           // width x height
+  // Why a picture file of this size is not read; "" when it may be.
+  static std::string tooLarge(std::uint64_t fileSize);
+  // Why a picture of these dimensions is not decoded; "" when it may be.
+  static std::string tooLarge(std::uint64_t width, std::uint64_t height);
+  // A progressive JPEG is decoded once for each of its scans, each over the whole picture: a small
+  // file of thousands of scans takes seconds. Past mostScans the picture is not decoded.
+  static constexpr int mostScans = 32;
+  // Why the picture in these bytes is not decoded for its scans; "" when it may be, and for
+  // anything but a JPEG.
+  static std::string tooManyScans(std::string_view bytes);
 
  private:
   std::string picture_;

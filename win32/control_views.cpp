@@ -992,6 +992,22 @@ void drawDecoration(HDC dc, const ui::Control& control) {
   SelectObject(dc, old);
 }
 
+void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text) {
+  const std::wstring shown = shownWide(text);
+  RECT room = designRect(image.left(), image.top(), image.width(), image.height());
+  InflateRect(&room, -FrontEnd::scaled(4), -FrontEnd::scaled(4));
+  HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(image), false));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, colorOf(image.foreColor()));
+  const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+  RECT measured = room;
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &measured, format | DT_CALCRECT);
+  const int spare = (room.bottom - room.top) - (measured.bottom - measured.top);
+  if (spare > 0) room.top += spare / 2;
+  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &room, format);
+  SelectObject(dc, old);
+}
+
 ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint) {
   for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
     auto* label = dynamic_cast<ui::Label*>(*it);

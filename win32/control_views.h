@@ -81,6 +81,8 @@ std::wstring windowText(HWND window);
 
 // Draws a control that is no window of its own (label, line or shape) over the backdrop.
 void drawDecoration(HDC dc, const ui::Control& control);
+// Why a picture box shows no picture: the text in the window's font, in the middle of the box.
+void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text);
 // The label at a point of its window, the topmost that takes a click; nullptr when none.
 ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint);
 

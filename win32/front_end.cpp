@@ -156,6 +156,7 @@ void FrontEnd::syncWindow(ui::Form& form) {
 
 bool FrontEnd::syncControl(ui::Control& control) {
   ControlState* state = controlStateOf(control);
+  if (state && dynamic_cast<const ui::ImageBox*>(&control)) loadPicture(*state);
   return !state || !state->view || state->view->sync();
 }
 
@@ -530,20 +531,37 @@ void FrontEnd::paint(FormState& state, HDC dc) {
   DeleteDC(buffer);
 }
 
-void FrontEnd::drawPicture(HDC dc, ControlState& state) {
+void FrontEnd::loadPicture(ControlState& state) {
   const auto& image = static_cast<const ui::ImageBox&>(*state.control);
-  if (!state.pictureRead || state.picturePath != image.picture()) {
-    if (state.picture) DeleteObject(state.picture);
-    state.picture = image.picture().empty() ? nullptr : filePicture(image.picture());
-    state.picturePath = image.picture();
-    state.pictureRead = true;
+  const std::string& path = image.picture();
+  const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
+  const SIZE size{scaled(image.width()), scaled(image.height())};
+  if (state.pictureRead && state.picturePath == path && state.pictureStamp == stamp &&
+      state.pictureSize.cx == size.cx && state.pictureSize.cy == size.cy)
+    return;
+  if (state.picture) DeleteObject(state.picture);
+  state.picture = nullptr;
+  state.pictureRefused.clear();
+  if (!path.empty()) state.picture = previewPicture(path, size.cx, size.cy, state.pictureRefused);
+  state.picturePath = path;
+  state.pictureStamp = stamp;
+  state.pictureSize = size;
+  state.pictureRead = true;
+  if (FormState* form = stateOf(&image.form()); form && form->window) {
+    const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
+                   scaled(image.top() + image.height())};
+    InvalidateRect(form->window, &box, FALSE);
   }
-  // Stretched over the box, as the windows lay their pictures out; one that is not a picture
-  // shows nothing.
-  if (!state.picture) return;
+}
+
+void FrontEnd::drawPicture(HDC dc, const ControlState& state) {
+  const auto& image = static_cast<const ui::ImageBox&>(*state.control);
   const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
                  scaled(image.top() + image.height())};
-  drawStretched(dc, state.picture, box);
+  // Stretched over the box, as the windows lay their pictures out (it was decoded at the box's
+  // size); one that is not a picture shows nothing.
+  if (state.picture) drawStretched(dc, state.picture, box);
+  if (!state.pictureRefused.empty()) drawPictureText(dc, image, state.pictureRefused);
 }
 
 Program::Program() {

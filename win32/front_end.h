@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/paths.h"
 #include "ui/ui.h"
 
 namespace win {
@@ -55,10 +56,14 @@ class FrontEnd : public ui::WindowOrder {
   struct ControlState {
     ui::Control* control = nullptr;
     std::unique_ptr<ControlView> view;  // nullptr for what the window draws itself
-    // A picture box's picture, as read from its file.
+    // A picture box's picture, as read from its file when it was set, at the box's size; or why a
+    // picture too large to preview was not read.
     std::string picturePath;
+    common::FileStamp pictureStamp;
+    SIZE pictureSize{};
     bool pictureRead = false;
     HBITMAP picture = nullptr;
+    std::string pictureRefused;
   };
   struct FormState {
     FrontEnd* front = nullptr;
@@ -97,7 +102,10 @@ class FrontEnd : public ui::WindowOrder {
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
   void paint(FormState& state, HDC dc);
-  static void drawPicture(HDC dc, ControlState& state);
+  // A picture box's picture is read when it is set (again only for another file, its file
+  // changed, or another size of box) and only drawn while the window is painted.
+  void loadPicture(ControlState& state);
+  static void drawPicture(HDC dc, const ControlState& state);
   static ControlView* viewOf(FormState& state, HWND window);
   // Escape: the window's cancel button is clicked, while it can be clicked.
   void clickCancel(FormState& state);

@@ -3,6 +3,8 @@
 #include <wincodec.h>
 
 #include "common/line_file.h"
+#include "common/paths.h"
+#include "ui/controls.h"
 
 namespace win {
 
@@ -46,43 +48,91 @@ HBITMAP newBitmap(int width, int height, void** pixels) {
   return bitmap;
 }
 
-HBITMAP decodePicture(const void* bytes, std::size_t size) {
-  IWICImagingFactory* wic = factory();
-  if (!wic || !bytes || size == 0 || size > 0x7FFFFFFF) return nullptr;
+namespace {
+
+// The first frame of the picture in some bytes, as WIC reads it; the bytes must outlive it.
+struct Frame {
   Com<IWICStream> stream;
   Com<IWICBitmapDecoder> decoder;
   Com<IWICBitmapFrameDecode> frame;
+  UINT width = 0, height = 0;  // as its header says
+};
+
+// Opens the first frame of the picture in these bytes; false when they are no picture.
+bool openFrame(const void* bytes, std::size_t size, Frame& open) {
+  IWICImagingFactory* wic = factory();
+  return wic && bytes && size > 0 && size <= 0x7FFFFFFF &&
+         SUCCEEDED(wic->CreateStream(open.stream.out())) &&
+         SUCCEEDED(open.stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)),
+                                                     static_cast<DWORD>(size))) &&
+         SUCCEEDED(wic->CreateDecoderFromStream(
+             open.stream.p, nullptr, WICDecodeMetadataCacheOnDemand, open.decoder.out())) &&
+         SUCCEEDED(open.decoder->GetFrame(0, open.frame.out())) &&
+         SUCCEEDED(open.frame->GetSize(&open.width, &open.height)) && open.width > 0 &&
+         open.height > 0;
+}
+
+// A new 32-bit bitmap of width x height pixels from a picture, stretched to that size as it is
+// decoded: WIC converts and scales row by row as the pixels are copied, so the picture's own
+// size is never held. nullptr when it can't be decoded.
+HBITMAP copyPixels(IWICBitmapSource* source, UINT width, UINT height) {
+  IWICImagingFactory* wic = factory();
   Com<IWICFormatConverter> converter;
-  if (FAILED(wic->CreateStream(stream.out())) ||
-      FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)),
-                                          static_cast<DWORD>(size))) ||
-      FAILED(wic->CreateDecoderFromStream(stream.p, nullptr, WICDecodeMetadataCacheOnDemand,
-                                          decoder.out())) ||
-      FAILED(decoder->GetFrame(0, frame.out())) ||
-      FAILED(wic->CreateFormatConverter(converter.out())) ||
-      FAILED(converter->Initialize(frame.p, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
+  Com<IWICBitmapScaler> scaler;
+  if (FAILED(wic->CreateFormatConverter(converter.out())) ||
+      FAILED(converter->Initialize(source, GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone,
                                    nullptr, 0.0, WICBitmapPaletteTypeCustom)))
     return nullptr;
-  UINT width = 0, height = 0;
-  if (FAILED(converter->GetSize(&width, &height)) || width == 0 || height == 0 || width > 16384 ||
-      height > 16384)
-    return nullptr;
-  void* pixels = nullptr;
-  HBITMAP bitmap = newBitmap(static_cast<int>(width), static_cast<int>(height), &pixels);
+  IWICBitmapSource* pixels = converter.p;
+  UINT sourceWidth = 0, sourceHeight = 0;
+  if (FAILED(converter->GetSize(&sourceWidth, &sourceHeight))) return nullptr;
+  if (sourceWidth != width || sourceHeight != height) {
+    if (FAILED(wic->CreateBitmapScaler(scaler.out())) ||
+        FAILED(scaler->Initialize(converter.p, width, height, WICBitmapInterpolationModeFant)))
+      return nullptr;
+    pixels = scaler.p;
+  }
+  void* bits = nullptr;
+  HBITMAP bitmap = newBitmap(static_cast<int>(width), static_cast<int>(height), &bits);
   if (!bitmap) return nullptr;
   const UINT stride = width * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(pixels)))) {
+  if (FAILED(pixels->CopyPixels(nullptr, stride, stride * height, static_cast<BYTE*>(bits)))) {
     DeleteObject(bitmap);
     return nullptr;
   }
   return bitmap;
 }
 
-HBITMAP filePicture(const std::string& pathText) {
+}  // namespace
+
+HBITMAP decodePicture(const void* bytes, std::size_t size) {
+  // A header that claims a huge picture is believed only as far as the picture boxes' limit.
+  Frame open;
+  if (!openFrame(bytes, size, open) || !ui::ImageBox::tooLarge(open.width, open.height).empty())
+    return nullptr;
+  return copyPixels(open.frame.p, open.width, open.height);
+}
+
+HBITMAP previewPicture(const std::string& pathText, int width, int height, std::string& refused) {
+  refused = ui::ImageBox::tooLarge(common::stampOf(pathText).size);
+  if (!refused.empty() || width <= 0 || height <= 0) return nullptr;
   // The picture's own content says what kind it is, whatever its name.
   std::string bytes;
   if (!common::readBytes(pathText, bytes) || bytes.empty()) return nullptr;
-  return decodePicture(bytes.data(), bytes.size());
+  refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
+  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
+  // A GIF decoder may decode every frame as it opens the file (Wine's does): its screen's size,
+  // at the start of the file, is checked before that.
+  if (refused.empty() && bytes.size() >= 10 && bytes.compare(0, 3, "GIF") == 0) {
+    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    refused = ui::ImageBox::tooLarge(at(6) | at(7) << 8, at(8) | at(9) << 8);
+  }
+  Frame open;
+  if (!refused.empty() || !openFrame(bytes.data(), bytes.size(), open)) return nullptr;
+  // The header's dimensions, before anything is decoded.
+  refused = ui::ImageBox::tooLarge(open.width, open.height);
+  if (!refused.empty()) return nullptr;
+  return copyPixels(open.frame.p, static_cast<UINT>(width), static_cast<UINT>(height));
 }
 
 HBITMAP resourcePicture(const wchar_t* name) {

@@ -12,13 +12,15 @@ namespace win {
 // pixels are put in *pixels when asked for. The caller owns it (DeleteObject).
 HBITMAP newBitmap(int width, int height, void** pixels = nullptr);
 
-// A 32-bit bitmap of the picture in these bytes, or nullptr when they are not a picture. The
-// caller owns it (DeleteObject).
+// A 32-bit bitmap of the picture in these bytes, or nullptr when they are not a picture or hold
+// more pixels than ui::ImageBox::mostPixels. The caller owns it (DeleteObject).
 HBITMAP decodePicture(const void* bytes, std::size_t size);
 
-// The picture in a file of the game's folder (a path text, found as the editor finds every file),
-// or nullptr when it can't be read or is no picture.
-HBITMAP filePicture(const std::string& pathText);
+// A 32-bit bitmap of the picture in a file of the game's folder (a path text, found as the editor
+// finds every file), stretched to width x height pixels as it is decoded, or nullptr when it can't
+// be read or is no picture. A picture past ui::ImageBox's limits is not decoded (nor read, when
+// its file is too large): nullptr, and `refused` says why.
+HBITMAP previewPicture(const std::string& pathText, int width, int height, std::string& refused);
 
 // The picture of a resource of the program (RCDATA, by name), or nullptr.
 HBITMAP resourcePicture(const wchar_t* name);

@@ -26,6 +26,7 @@
 #include "qt/text_conversion.h"
 #include "tests/qt/dialog_script.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/picture_files.h"
 #include "ui/ui.h"
 
 namespace {
@@ -652,6 +653,86 @@ TEST_F(FrontEndTest, ImageBoxShowsPicturesAndBlankForOtherFiles) {
   form.image.setPicture(game.pathText("Images\\missing.jpg"));
   screen.flush();
   EXPECT_TRUE(image->pixmap().isNull());
+}
+
+// Whatever a picture file holds, the box shows at most a picture of its own size, or in words why
+// it shows none; nothing holds the window up.
+TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
+  GameFolder game;
+  const std::string tooLargeFile =
+      "Too large to preview: this picture's file is 8.1 MB, and pictures of up to 8 MB are "
+      "shown.";
+  const auto tooManyPixels = [](const std::string& size) {
+    return "Too large to preview: this picture is " + size +
+           " pixels, and pictures of up to 16 million pixels are shown.";
+  };
+  std::string past = bitmapFile(2, 2, 0, 0, 255);
+  past.resize(ui::ImageBox::largestFile + 1, '\0');
+  const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool shown;
+    std::string words;
+  };
+  const Case cases[] = {
+      {"wide.bmp", wide, true, ""},  // 2.7 million pixels in 8 MB: stretched to the box
+      {"logo.jpg", jpegFile(), true, ""},
+      {"past.bmp", past, false, tooLargeFile},
+      {"lying.bmp", bitmapHeader(12000, 12000), false, tooManyPixels("12000 x 12000")},
+      {"lying.gif", gifFile(65535, 65535), false, tooManyPixels("65535 x 65535")},
+      {"lying.jpg", jpegFile(65000, 4000), false, tooManyPixels("65000 x 4000")},
+      {"scans.jpg", jpegFile(8, 8, 101), false,
+       "Too large to preview: this picture is stored in 101 scans, and pictures of up to 32 "
+       "scans are shown."},
+      {"cut.jpg", jpegFile().substr(0, 200), false, ""},
+      {"cut.bmp", wide.substr(0, 1000), false, ""},
+      {"not.gif", "GIF89a\x01", false, ""},
+      {"text.jpg", "not a picture", false, ""},
+      {"empty.bmp", "", false, ""},
+  };
+  auto* image = widgetOf<QLabel>(form.image);
+  for (const Case& c : cases) {
+    game.writeBytes(std::string("Images/") + c.name, c.bytes);
+    form.image.setPicture(game.pathText("Images\\") + c.name);
+    screen.flush();
+    // A cut picture may show what it holds; never more pixels than the box has.
+    if (c.shown || !image->pixmap().isNull()) {
+      EXPECT_EQ(image->pixmap().size(), QSize(64, 64)) << c.name;
+    }
+    if (c.shown) {
+      EXPECT_FALSE(image->pixmap().isNull()) << c.name;
+    }
+    EXPECT_EQ(image->text().toStdString(), c.words) << c.name;
+    EXPECT_EQ(widgetOf<QWidget>(form.image)->grab().size(), QSize(64, 64)) << c.name;
+  }
+  // The words go with the next picture.
+  form.image.setPicture(game.pathText("Images\\logo.jpg"));
+  screen.flush();
+  EXPECT_EQ(image->text(), "");
+  EXPECT_FALSE(image->pixmap().isNull());
+}
+
+// A picture is decoded when it is set, not again when the same file is set again or the box is
+// drawn; a file that changed meanwhile is read afresh.
+TEST_F(FrontEndTest, ImageBoxDecodesAPictureOnceUntilItsFileChanges) {
+  GameFolder game;
+  game.writeBytes("Images/logo.bmp", bitmapFile(2, 2, 0, 0, 255));
+  auto* image = widgetOf<QLabel>(form.image);
+  const auto middle = [&] { return image->pixmap().toImage().pixelColor(32, 32); };
+  form.image.setPicture(game.pathText("Images\\logo.bmp"));
+  screen.flush();
+  const qint64 decoded = image->pixmap().cacheKey();
+  EXPECT_EQ(middle(), QColor(Qt::red));
+  form.image.setPicture(game.pathText("Images\\logo.bmp"));
+  screen.flush();
+  image->grab();
+  EXPECT_EQ(image->pixmap().cacheKey(), decoded);
+  game.writeBytes("Images/logo.bmp", bitmapFile(3, 3, 255, 0, 0));
+  form.image.setPicture(game.pathText("Images\\logo.bmp"));
+  screen.flush();
+  EXPECT_NE(image->pixmap().cacheKey(), decoded);
+  EXPECT_EQ(middle(), QColor(Qt::blue));
 }
 
 // A window with a grid of many rows.

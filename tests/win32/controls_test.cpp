@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/game_folder.h"
+#include "tests/support/picture_files.h"
 #include "ui/ui.h"
 #include "win32/control_views.h"
 #include "win32/front_end.h"
@@ -383,26 +385,9 @@ TEST_F(Win32Controls, AGridOf100000RowsShowsItsCellsScrollsWhereTheWindowPutsItA
   EXPECT_EQ(window.heard, (std::vector<std::string>{"cell 2,1"}));  // the row under the top one
 }
 
-// A BMP file of 2 x 2 pixels of one colour (blue, green, red).
-std::string bitmapFile(unsigned char b, unsigned char g, unsigned char r) {
-  std::string bytes = "BM";
-  const auto put = [&bytes](unsigned value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-  };
-  put(70, 4), put(0, 4), put(54, 4);                        // file header
-  put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(24, 2);  // info header
-  put(0, 4), put(16, 4), put(2835, 4), put(2835, 4), put(0, 4), put(0, 4);
-  for (int row = 0; row < 2; ++row) {
-    for (int pixel = 0; pixel < 2; ++pixel)
-      bytes += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
-    bytes += std::string(2, '\0');  // rows are padded to four bytes
-  }
-  return bytes;
-}
-
 TEST_F(Win32Controls, APictureIsStretchedOverItsBoxAndAFileThatIsNoPictureShowsNothing) {
   GameFolder folder;
-  folder.writeBytes("Images/red.bmp", bitmapFile(0, 0, 255));
+  folder.writeBytes("Images/red.bmp", bitmapFile(2, 2, 0, 0, 255));
   folder.writeBytes("Images/not.jpg", "not a picture");
   const auto middle = [this] {
     RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -417,6 +402,87 @@ TEST_F(Win32Controls, APictureIsStretchedOverItsBoxAndAFileThatIsNoPictureShowsN
   window.picture.setPicture(folder.pathText("Images\\not.jpg"));
   front.flush();
   EXPECT_EQ(middle(), GetSysColor(COLOR_BTNFACE));
+}
+
+// What the picture box shows now: the colours of its pixels, drawn afresh.
+std::vector<COLORREF> boxPixels(HWND window, const ui::ImageBox& box) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  HDC dc = GetDC(window);
+  std::vector<COLORREF> pixels;
+  for (int y = box.top(); y < box.top() + box.height(); ++y) {
+    for (int x = box.left(); x < box.left() + box.width(); ++x)
+      pixels.push_back(GetPixel(dc, win::FrontEnd::scaled(x), win::FrontEnd::scaled(y)));
+  }
+  ReleaseDC(window, dc);
+  return pixels;
+}
+
+// Whatever a picture file holds, the box shows a picture, nothing, or in words why it shows none;
+// nothing ends the program or holds the window up.
+TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
+  GameFolder folder;
+  std::string past = bitmapFile(2, 2, 0, 0, 255);
+  past.resize(ui::ImageBox::largestFile + 1, '\0');
+  const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
+  enum Shows { Red, Words, Nothing, Anything };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Shows shows;
+  };
+  const Case cases[] = {
+      {"wide.bmp", wide, Red},  // 2.7 million pixels in 8 MB
+      {"past.bmp", past, Words},
+      {"lying.bmp", bitmapHeader(60000, 60000), Words},
+      {"lying.gif", gifFile(65535, 65535), Words},
+      {"lying.jpg", jpegFile(65000, 4000), Words},
+      {"scans.jpg", jpegFile(8, 8, 101), Words},
+      {"cut.jpg", jpegFile().substr(0, 200), Anything},
+      {"cut.bmp", wide.substr(0, 1000), Anything},
+      {"not.gif", "GIF89a\x01", Nothing},
+      {"text.jpg", "not a picture", Nothing},
+      {"empty.bmp", "", Nothing},
+  };
+  for (const Case& c : cases) {
+    folder.writeBytes(std::string("Images/") + c.name, c.bytes);
+    window.picture.setPicture(folder.pathText("Images\\") + c.name);
+    front.flush();
+    const std::vector<COLORREF> pixels = boxPixels(handle, window.picture);
+    const auto count = [&pixels](auto test) {
+      return std::count_if(pixels.begin(), pixels.end(), test);
+    };
+    const auto dark = [](COLORREF p) { return GetRValue(p) + GetGValue(p) + GetBValue(p) < 200; };
+    const auto face = [](COLORREF p) { return p == GetSysColor(COLOR_BTNFACE); };
+    switch (c.shows) {
+      case Red:
+        EXPECT_EQ(count([](COLORREF p) { return p == RGB(255, 0, 0); }),
+                  static_cast<std::ptrdiff_t>(pixels.size()))
+            << c.name;
+        break;
+      case Words:  // dark letters on the window's own face
+        EXPECT_GT(count(dark), 0) << c.name;
+        EXPECT_GT(count(face), static_cast<std::ptrdiff_t>(pixels.size()) / 2) << c.name;
+        break;
+      case Nothing:
+        EXPECT_EQ(count(face), static_cast<std::ptrdiff_t>(pixels.size())) << c.name;
+        break;
+      case Anything:
+        break;
+    }
+  }
+}
+
+// A picture is read again when its file changed since it was shown.
+TEST_F(Win32Controls, APictureIsReadAfreshWhenItsFileChanged) {
+  GameFolder folder;
+  folder.writeBytes("Images/logo.bmp", bitmapFile(2, 2, 0, 0, 255));
+  window.picture.setPicture(folder.pathText("Images\\logo.bmp"));
+  front.flush();
+  EXPECT_EQ(boxPixels(handle, window.picture)[0], RGB(255, 0, 0));
+  folder.writeBytes("Images/logo.bmp", bitmapFile(3, 3, 255, 0, 0));
+  window.picture.setPicture(folder.pathText("Images\\logo.bmp"));
+  front.flush();
+  EXPECT_EQ(boxPixels(handle, window.picture)[0], RGB(0, 0, 255));
 }
 
 TEST_F(Win32Controls, AFolderListShowsTheFoldersOwnNames) {
