@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -143,7 +144,7 @@ roster_file::WrestlerRecord Form12::record(int wrestler) const {
 
 roster_file::Columns Form12::columns() const {
   roster_file::Columns columns;
-  for (std::size_t f = 0; f < fields_.size(); ++f) columns[f] = &fields_[f]->items();
+  for (std::size_t f = 0; f < fields_.size(); ++f) columns[f] = &fields_[f]->texts();
   return columns;
 }
 
@@ -176,23 +177,35 @@ void Form12::load() {
       return;
     }
   }
-  // Each line goes straight into its field's list.
-  roster_file::ColumnValues values;
+  // The table and the grid of an earlier load go first, so that they never share the memory with
+  // the roster being read: the list window is hidden, and this load replaces them anyway.
+  resetgrid();
+  for (ui::ListBox* list : fields_) list->clear();
+  // Each line goes straight into its field's list. A roster too large for the memory the editor
+  // can have leaves the table empty and the hub shown, and says so.
   std::size_t linesFilledIn = 0;
   common::ReadInfo read;
-  if (common::IoStatus outcome = roster_file::readRosterColumns(path, values, linesFilledIn, &read);
-      !outcome) {
-    ui::say(editor_.desktop, "The wrestlers file can't be opened.\r\n\r\n" + outcome.error,
-            ui::Icon::Exclamation);
+  try {
+    roster_file::ColumnValues values;
+    if (common::IoStatus outcome =
+            roster_file::readRosterColumns(path, values, linesFilledIn, &read);
+        !outcome) {
+      ui::say(editor_.desktop, "The wrestlers file can't be opened.\r\n\r\n" + outcome.error,
+              ui::Icon::Exclamation);
+      return;
+    }
+    Text1.setText("");
+    for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setItems(std::move(values[f]));
+    fillgrid({});
+    totalnum.setCaption(std::to_string(wrestlerCount()));
+    alignCells();
+  } catch (const std::bad_alloc&) {
+    resetgrid();
+    for (ui::ListBox* list : fields_) list->clear();
+    totalnum.setCaption("0");
+    ui::tellTooLarge(editor_.desktop, path);
     return;
   }
-
-  Text1.setText("");
-  resetgrid();
-  for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setItems(std::move(values[f]));
-  fillgrid({});
-  totalnum.setCaption(std::to_string(wrestlerCount()));
-  alignCells();
   fileStamp_ = read.stamp;
   show();
   editor_.form14.hide();
@@ -204,14 +217,14 @@ void Form12::load() {
                                            "who is listed with the others"),
             ui::Icon::Exclamation);
   }
-  warnGameLimit(roster_file::fileName, names.items().size());
+  warnGameLimit(roster_file::fileName, names.texts().size());
 }
 
 bool Form12::saveroster() {
   const std::string path = editor_.dataFile(roster_file::fileName);
   if (!ui::saveFile(editor_.desktop, path, fileStamp_,
                     [&](common::WriteMode, common::FileStamp* written) {
-                      warnGameLimit(roster_file::fileName, names.items().size());
+                      warnGameLimit(roster_file::fileName, names.texts().size());
                       return roster_file::writeRosterColumns(path, columns(), written);
                     },
                     {"The wrestlers file could not be saved.", ui::Icon::Critical, ""}))
@@ -250,8 +263,8 @@ void Form12::resetgrid() {
 }
 
 void Form12::fillgrid(const std::vector<bool>& which) {
-  const std::vector<std::string>& wrestlerNames = names.items();
-  const std::vector<std::string>& promotions = promotion.items();
+  const common::TextList& wrestlerNames = names.texts();
+  const common::TextList& promotions = promotion.texts();
   const std::size_t count = wrestlerNames.size();
   if (count == 0) return;
   // The rows are written already in name order, so the grid's own sort by name finds them in
@@ -264,8 +277,8 @@ void Form12::fillgrid(const std::vector<bool>& which) {
   MSFlexGrid1.setRows(1 + static_cast<int>(order.size()));
   int row = 1;
   for (std::size_t i : order) {
-    MSFlexGrid1.setTextMatrix(row, 0, wrestlerNames[i]);
-    MSFlexGrid1.setTextMatrix(row, 1, i < promotions.size() ? promotions[i] : std::string());
+    MSFlexGrid1.setTextMatrix(row, 0, std::string(wrestlerNames[i]));
+    MSFlexGrid1.setTextMatrix(row, 1, i < promotions.size() ? std::string(promotions[i]) : "");
     ++row;
   }
   sortGrid(0);
@@ -287,7 +300,7 @@ void Form12::sortGrid(int col) {
 }
 
 std::vector<bool> Form12::injuredWrestlers() const {
-  const std::vector<std::string>& days = injury.items();
+  const common::TextList& days = injury.texts();
   std::vector<bool> injured(static_cast<std::size_t>(wrestlerCount()), true);
   for (std::size_t i = 0; i < injured.size() && i < days.size(); ++i) injured[i] = days[i] != "0";
   return injured;
@@ -338,7 +351,7 @@ void Form12::Text1_KeyDown(int key) {
   // Names that contain the text, whatever its case; wildcards typed into the box act as such. A
   // text that is no valid pattern (a "[" without its "]") matches nobody.
   const common::Pattern pattern("*" + common::lowerText(Text1.text()) + "*");
-  const std::vector<std::string>& wrestlerNames = names.items();
+  const common::TextList& wrestlerNames = names.texts();
   std::vector<bool> found(wrestlerNames.size(), false);
   bool any = false;
   for (std::size_t i = 0; i < wrestlerNames.size(); ++i) {
@@ -356,7 +369,7 @@ void Form12::Text1_KeyDown(int key) {
 void Form12::MSFlexGrid1_SelectWrestler() {
   if (MSFlexGrid1.col() != 0 || MSFlexGrid1.text().empty()) return;
   // Two wrestlers of one name: the later one in the table opens.
-  const std::vector<std::string>& wrestlerNames = names.items();
+  const common::TextList& wrestlerNames = names.texts();
   const std::string name = MSFlexGrid1.text();
   int found = -1;
   for (std::size_t i = 0; i < wrestlerNames.size(); ++i) {
@@ -440,7 +453,8 @@ void Form12::Command2_Click() {
   // The first of "New Wrestler", "New Wrestler 1", "New Wrestler 2" ... that no wrestler has.
   // Only names that begin like the candidates can take one of them.
   std::unordered_set<std::string_view> taken;
-  for (const std::string& name : names.items()) {
+  for (std::size_t i = 0; i < names.texts().size(); ++i) {
+    const std::string_view name = names.texts()[i];
     if (name.starts_with("New Wrestler")) taken.insert(name);
   }
   newname = "New Wrestler";
@@ -464,9 +478,8 @@ void Form12::Command10_Click() {
     ui::say(editor_.desktop, "Both text boxes must contain text.");
     return;
   }
-  const std::vector<std::string>& promotions = promotion.items();
-  for (std::size_t i = 0; i < promotions.size(); ++i) {
-    if (promotions[i] == from) promotion.setList(static_cast<int>(i), to);
+  for (std::size_t i = 0; i < promotion.texts().size(); ++i) {
+    if (promotion.texts()[i] == from) promotion.setList(static_cast<int>(i), to);
   }
   madechanges.setCaption("yes");
   Command7_Click();
@@ -486,7 +499,7 @@ void Form12::Command12_Click() {
   {
     ui::BusyPointer busy(Command12);
     // One pass over the table: every list loses the same entries, so the lists stay parallel.
-    const std::vector<std::string>& promotions = promotion.items();
+    const common::TextList& promotions = promotion.texts();
     std::vector<bool> which(promotions.size(), false);
     int removed = 0;
     for (std::size_t i = 0; i < promotions.size(); ++i) {
@@ -640,7 +653,7 @@ void Form12::Command11_Click() {
   }
 
   std::vector<roster_file::WrestlerRecord> chosen;
-  const std::vector<std::string>& promotions = promotion.items();
+  const common::TextList& promotions = promotion.texts();
   for (std::size_t i = 0; i < promotions.size(); ++i) {
     if (promotions[i] == wanted) chosen.push_back(record(static_cast<int>(i)));
   }
