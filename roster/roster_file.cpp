@@ -65,8 +65,9 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
   // A last record cut short: dropped when it holds only empty lines, else completed.
   const std::size_t rest = field;
   if (rest == 0) return common::IoStatus::success();
-  if (std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rest),
-                  [](const common::TextList& column) { return column[column.size() - 1].empty(); })) {
+  if (std::all_of(
+          values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rest),
+          [](const common::TextList& column) { return column[column.size() - 1].empty(); })) {
     for (std::size_t f = 0; f < rest; ++f) values[f].resize(values[f].size() - 1);
     return common::IoStatus::success();
   }
@@ -82,8 +83,7 @@ common::IoStatus readRoster(const std::string& pathText, Roster& roster) {
     return status;
   roster.records.resize(values[names].size());
   for (std::size_t f = 0; f < fieldCount; ++f)
-    for (std::size_t i = 0; i < roster.records.size(); ++i)
-      roster.records[i][f] = values[f][i];
+    for (std::size_t i = 0; i < roster.records.size(); ++i) roster.records[i][f] = values[f][i];
   return common::IoStatus::success();
 }
 

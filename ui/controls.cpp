@@ -266,9 +266,7 @@ void ListBox::clear() {
   changed();
 }
 
-void ListBox::setItems(std::vector<std::string> items) {
-  setItems(common::TextList::from(items));
-}
+void ListBox::setItems(std::vector<std::string> items) { setItems(common::TextList::from(items)); }
 
 void ListBox::setItems(common::TextList items) {
   items_ = std::move(items);

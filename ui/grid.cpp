@@ -234,8 +234,8 @@ void Grid::sort() {
   std::vector<SortKey> keys;
   keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
   for (int r = fixedRows_; r < rows_; ++r)
-    keys.push_back(sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))],
-                           static_cast<std::size_t>(r)));
+    keys.push_back(
+        sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))], static_cast<std::size_t>(r)));
   // Rows already in order stay where they are, as a stable sort would leave them.
   if (std::is_sorted(keys.begin(), keys.end(), keyBefore)) {
     changed();
