@@ -275,12 +275,8 @@ void Form12::fillgrid(const std::vector<bool>& which) {
     if (which.empty() || which[i]) order.push_back(i);
   ui::sortInGridOrder(order, wrestlerNames);
   MSFlexGrid1.setRows(1 + static_cast<int>(order.size()));
-  int row = 1;
-  for (std::size_t i : order) {
-    MSFlexGrid1.setTextMatrix(row, 0, std::string(wrestlerNames[i]));
-    MSFlexGrid1.setTextMatrix(row, 1, i < promotions.size() ? std::string(promotions[i]) : "");
-    ++row;
-  }
+  MSFlexGrid1.fillColumn(0, 1, wrestlerNames, order);
+  MSFlexGrid1.fillColumn(1, 1, promotions, order);
   sortGrid(0);
 }
 

@@ -83,6 +83,16 @@ bool keyBefore(const SortKey& a, const SortKey& b) {
   return lessAfterEqualHeads(a.text, b.text);
 }
 
+// Sorts keys stably: equal texts keep the order of where they came from. An unstable sort that
+// breaks ties by that place moves far less memory than a stable one.
+void sortKeys(std::vector<SortKey>& keys) {
+  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+    if (keyBefore(a, b)) return true;
+    if (keyBefore(b, a)) return false;
+    return a.at < b.at;
+  });
+}
+
 }  // namespace
 
 Grid::Grid(Form& owner, std::string name) : Control(owner, std::move(name)) {
@@ -167,6 +177,20 @@ void Grid::setTextMatrix(int row, int col, std::string text) {
   changed();
 }
 
+void Grid::fillColumn(int col, int firstRow, const common::TextList& texts,
+                      const std::vector<std::size_t>& order) {
+  if (col < 0 || col >= cols_ || firstRow < 0) return;
+  const std::size_t count =
+      std::min(order.size(), static_cast<std::size_t>(std::max(rows_ - firstRow, 0)));
+  std::size_t bytes = 0;
+  for (std::size_t k = 0; k < count; ++k) bytes += texts[order[k]].size();
+  texts_.reserve(0, bytes);
+  for (std::size_t k = 0; k < count; ++k)
+    texts_.set(static_cast<std::size_t>(cellAt(firstRow + static_cast<int>(k), col)),
+               texts[order[k]]);
+  changed();
+}
+
 const CellFormat& Grid::cellFormat(int row, int col) const {
   static const CellFormat none;
   const long long at = cellAt(row, col);
@@ -241,7 +265,7 @@ void Grid::sort() {
     changed();
     return;
   }
-  std::stable_sort(keys.begin(), keys.end(), keyBefore);
+  sortKeys(keys);
   // Whole rows move, texts and formats: cell number k of the sorted grid is cell order[k].
   const auto width = static_cast<std::size_t>(cols_);
   std::vector<std::size_t> order;
@@ -267,7 +291,7 @@ void sortPositions(std::vector<std::size_t>& positions, const Texts& texts) {
   std::vector<SortKey> keys;
   keys.reserve(positions.size());
   for (std::size_t at : positions) keys.push_back(sortKey(texts[at], at));
-  std::stable_sort(keys.begin(), keys.end(), keyBefore);
+  sortKeys(keys);
   for (std::size_t i = 0; i < keys.size(); ++i) positions[i] = keys[i].at;
 }
 }  // namespace

@@ -34,7 +34,11 @@ class Grid : public Control {
   int fixedCols() const { return fixedCols_; }
   void setFixedCols(int);
 
-  std::string textMatrix(int row, int col) const;        // "" outside the grid
+  std::string textMatrix(int row, int col) const;  // "" outside the grid
+  // Fills a column at once: row firstRow + k gets texts[order[k]] (rows past the grid are left
+  // out). For lists of many rows, as setTextMatrix row by row would fill them.
+  void fillColumn(int col, int firstRow, const common::TextList& texts,
+                  const std::vector<std::size_t>& order);
   void setTextMatrix(int row, int col, std::string);     // outside the grid: nothing
   const CellFormat& cellFormat(int row, int col) const;  // a default format outside the grid
 
