@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "common/line_file.h"
+#include "common/number_text.h"
+#include "common/paths.h"
 #include "common/record_lines.h"
 
 namespace roster_file {
@@ -24,6 +26,15 @@ Roster fromLines(std::vector<std::string> lines) {
   return roster;
 }
 
+namespace {
+
+// Thrown out of the reading of a roster of more than mostWrestlers wrestlers, before any is kept.
+struct TooMany {
+  std::size_t wrestlers, bytes;
+};
+
+}  // namespace
+
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info) {
   linesFilledIn = 0;
@@ -37,7 +48,8 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
   try {
     common::IoStatus status = common::forEachLine(
         pathText,
-        [&](std::size_t lines, std::size_t) {
+        [&](std::size_t lines, std::size_t bytes) {
+          if (lines / fieldCount > mostWrestlers) throw TooMany{lines / fieldCount, bytes};
           expected = lines / fieldCount + 1;
           for (common::TextList& column : values) column.reserve(expected + expected / 4 + 16, 0);
         },
@@ -60,6 +72,12 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
   } catch (const std::bad_alloc&) {
     for (common::TextList& column : values) column.clear();
     throw;
+  } catch (const TooMany& tooMany) {
+    return common::IoStatus::failure(
+        "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
+        common::groupedCount(tooMany.wrestlers) + " wrestlers (" +
+        common::groupedCount(tooMany.bytes) + " bytes), and the editor opens rosters of up to " +
+        common::groupedCount(mostWrestlers) + " wrestlers. The game reads at most 32,767.");
   }
   for (common::TextList& column : values) column.shrinkToFit();
   // A last record cut short: dropped when it holds only empty lines, else completed.

@@ -80,6 +80,10 @@ Roster fromLines(std::vector<std::string> lines);
 // empty and the status says why, in words for a message box.
 common::IoStatus readRoster(const std::string& pathText, Roster& roster);
 
+// The most wrestlers a roster file may hold to be opened: sixty times what the game reads, and few
+// enough to load, sort and save at once. A larger one is refused before its values are kept.
+inline constexpr std::size_t mostWrestlers = 2000000;
+
 // A roster held as one list per field, each list its own: values[f][i] is field f of wrestler i.
 // Each list keeps its values compactly (one buffer of bytes a list).
 using ColumnValues = std::array<common::TextList, fieldCount>;
@@ -88,7 +92,8 @@ using ColumnValues = std::array<common::TextList, fieldCount>;
 // list of every line in between. The lists are emptied first and given room for the file's
 // wrestlers (and a quarter more, so that new ones don't move them all). A file that ends inside a
 // record is completed as completeRecords does; linesFilledIn gives the number of fields added. On
-// failure the lists are left empty and the status says why. Memory running out while the lists
+// failure (also a file of more than mostWrestlers wrestlers) the lists are left empty and the
+// status says why. Memory running out while the lists
 // are filled throws std::bad_alloc, with the lists left empty.
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info = nullptr);

@@ -602,21 +602,10 @@ bool Form12::checkRosterName(const std::string& name, ui::Icon icon, const std::
   return false;
 }
 
-namespace {
-
-// A count with its thousands grouped as the game's limit is written: 32768 -> "32,768".
-std::string groupedCount(std::size_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
-}  // namespace
-
 void Form12::warnGameLimit(const std::string& fileName, std::size_t wrestlers) {
   if (wrestlers <= roster_file::gameWrestlerLimit) return;
   ui::say(editor_.desktop,
-          fileName + " holds " + groupedCount(wrestlers) +
+          fileName + " holds " + common::groupedCount(wrestlers) +
               " wrestlers, but the game reads at most 32,767.\r\n\r\nThe editor keeps them all; "
               "the game may not.",
           ui::Icon::Exclamation);

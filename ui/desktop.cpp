@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "common/number_text.h"
 #include "common/paths.h"
 
 namespace ui {
@@ -63,22 +64,12 @@ void tellMixedLineEnds(Desktop& desktop, const std::string& pathText,
     say(desktop, common::mixedLineEndsMessage(pathText, info.mixedLineEndAt), Icon::Exclamation);
 }
 
-namespace {
-
-// A byte count with its thousands grouped: 262144000 -> "262,144,000".
-std::string grouped(std::uint64_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
-}  // namespace
-
 void tellTooLarge(Desktop& desktop, const std::string& pathText) {
   const std::uint64_t bytes = common::stampOf(pathText).size;
   say(desktop,
       "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
-          grouped(bytes) + " bytes (" + std::to_string((bytes + 512 * 1024) / (1024 * 1024)) +
+          common::groupedCount(bytes) + " bytes (" +
+          std::to_string((bytes + 512 * 1024) / (1024 * 1024)) +
           " MB), more than the memory the editor can have.\r\n\r\nNothing has been changed.",
       Icon::Exclamation);
 }
