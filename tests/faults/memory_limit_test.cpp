@@ -13,6 +13,7 @@
 #include <unistd.h>
 #endif
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -84,7 +85,7 @@ struct TooLargeRoster {
   const char* what;
   std::uintmax_t bytes;
   char filler;
-  rlim_t limit;
+  std::uint64_t limit;
   const char* shownBytes;
   const char* told;
 };
