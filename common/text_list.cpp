@@ -1,6 +1,7 @@
 #include "common/text_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <new>
 
@@ -8,9 +9,13 @@ namespace common {
 
 namespace {
 constexpr std::size_t mostBytes = std::numeric_limits<std::uint32_t>::max();
+std::atomic<std::uint64_t> lastStamp{0};
 }  // namespace
 
+void TextList::touch() { stamp_ = ++lastStamp; }
+
 void TextList::clear() {
+  touch();
   // The room goes too: a list emptied of a large roster should not keep holding its memory.
   std::string().swap(bytes_);
   std::vector<Slot>().swap(slots_);
@@ -65,16 +70,19 @@ void TextList::compact() {
 }
 
 void TextList::push_back(std::string_view text) {
+  touch();
   const Slot slot = store(text);
   slots_.push_back(slot);
 }
 
 void TextList::insert(std::size_t at, std::string_view text) {
+  touch();
   const Slot slot = store(text);
   slots_.insert(slots_.begin() + static_cast<std::ptrdiff_t>(at), slot);
 }
 
 void TextList::set(std::size_t i, std::string_view text) {
+  touch();
   Slot& slot = slots_[i];
   if (text.size() <= slot.length) {  // fits where the old text was
     // The text may be a view into this list's own bytes.
@@ -91,12 +99,14 @@ void TextList::set(std::size_t i, std::string_view text) {
 }
 
 void TextList::erase(std::size_t i) {
+  touch();
   unused_ += slots_[i].length;
   slots_.erase(slots_.begin() + static_cast<std::ptrdiff_t>(i));
   compactIfWasteful();
 }
 
 void TextList::eraseFlagged(const std::vector<bool>& which) {
+  touch();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     if (i < which.size() && which[i]) {
@@ -110,12 +120,14 @@ void TextList::eraseFlagged(const std::vector<bool>& which) {
 }
 
 void TextList::resize(std::size_t count) {
+  touch();
   for (std::size_t i = count; i < slots_.size(); ++i) unused_ += slots_[i].length;
   slots_.resize(count);
   compactIfWasteful();
 }
 
 void TextList::reorder(const std::vector<std::size_t>& order) {
+  touch();
   std::vector<Slot> moved;
   moved.reserve(order.size());
   for (std::size_t at : order) moved.push_back(slots_[at]);

@@ -48,6 +48,10 @@ class TextList {
 
   bool operator==(const TextList& other) const;
 
+  // A stamp that changes at every change of the list and is never the same for two lists of
+  // different texts: a copy made of the texts is up to date while the stamp is what it was.
+  std::uint64_t stamp() const { return stamp_; }
+
  private:
   struct Slot {
     std::uint32_t offset = 0, length = 0;
@@ -55,10 +59,12 @@ class TextList {
   Slot store(std::string_view text);
   void compactIfWasteful();
   void compact();
+  void touch();  // a new stamp
 
   std::string bytes_;
   std::vector<Slot> slots_;
-  std::size_t unused_ = 0;  // bytes of texts replaced or removed, still in the buffer
+  std::size_t unused_ = 0;   // bytes of texts replaced or removed, still in the buffer
+  std::uint64_t stamp_ = 0;  // 0: empty, as made
 };
 
 }  // namespace common

@@ -170,7 +170,10 @@ void ComboBox::clear() {
 std::string ComboBox::list(int i) const { return itemAt(items_, i); }
 
 const std::vector<std::string>& ComboBox::items() const {
-  shownItems_ = items_.strings();
+  if (shownStamp_ != items_.stamp()) {
+    shownItems_ = items_.strings();
+    shownStamp_ = items_.stamp();
+  }
   return shownItems_;
 }
 
@@ -218,7 +221,10 @@ ChoiceList::ChoiceList(Form& owner, std::string name) : Control(owner, std::move
 std::string ChoiceList::list(int i) const { return itemAt(items_, i); }
 
 const std::vector<std::string>& ChoiceList::items() const {
-  shownItems_ = items_.strings();
+  if (shownStamp_ != items_.stamp()) {
+    shownItems_ = items_.strings();
+    shownStamp_ = items_.stamp();
+  }
   return shownItems_;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the windowing layer. See form.h for the rules of user actions and setters.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,7 +84,7 @@ class ComboBox : public Control {  // drop-down list, or editable (Form13.Combo1
   int listCount() const { return static_cast<int>(items_.size()); }
   std::string list(int i) const;  // "" outside the list
   const common::TextList& texts() const { return items_; }
-  // The items as strings, copied afresh at each call (for a front end showing the list).
+  // The items as strings (for a front end showing the list), copied again after a change.
   const std::vector<std::string>& items() const;
 
   int listIndex() const { return listIndex_; }
@@ -106,6 +107,7 @@ class ComboBox : public Control {  // drop-down list, or editable (Form13.Combo1
   bool editable_;
   common::TextList items_;
   mutable std::vector<std::string> shownItems_;
+  mutable std::uint64_t shownStamp_ = 0;
   int listIndex_ = -1;
   std::string text_;
 };
@@ -117,8 +119,8 @@ class ChoiceList : public Control {
   std::string list(int i) const;  // "" outside the list
   // Every item, kept compactly: one buffer of bytes for the whole list.
   const common::TextList& texts() const { return items_; }
-  // The items as strings, copied afresh at each call (for a front end showing the list; the
-  // windows read texts()).
+  // The items as strings (for a front end showing the list; the windows read texts()), copied
+  // again after a change.
   const std::vector<std::string>& items() const;
 
   int listIndex() const { return listIndex_; }
@@ -136,6 +138,7 @@ class ChoiceList : public Control {
 
  private:
   mutable std::vector<std::string> shownItems_;
+  mutable std::uint64_t shownStamp_ = 0;
 };
 
 class ListBox : public ChoiceList {
