@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t megabyte = 1024 * 1024;
 
+#ifdef MEMORY_LIMIT_TESTS
 // A file of `bytes` bytes of one character, written in pieces.
 void writeFilled(const fs::path& path, std::uintmax_t bytes, char c) {
   std::ofstream out(path, std::ios::binary);
@@ -40,7 +41,6 @@ void writeFilled(const fs::path& path, std::uintmax_t bytes, char c) {
     out.write(piece.data(), static_cast<std::streamsize>(std::min<std::uintmax_t>(left, megabyte)));
 }
 
-#ifdef MEMORY_LIMIT_TESTS
 // Runs `steps` in a child process limited to `limit` bytes of address space; gives the child's
 // exit code (0 when its steps found everything as they expect), or -1 when it did not exit.
 int inLimitedChild(rlim_t limit, const std::function<bool()>& steps) {
