@@ -267,12 +267,12 @@ IoStatus readBytes(const std::string& pathText, std::string& bytes) {
 IoStatus writeLines(const std::string& pathText, const std::vector<std::string>& lines,
                     WriteMode mode, FileStamp* stamp) {
   return writeLines(
-      pathText, lines.size(), [&lines](std::size_t k) -> const std::string& { return lines[k]; },
+      pathText, lines.size(), [&lines](std::size_t k) -> std::string_view { return lines[k]; },
       mode, stamp);
 }
 
 IoStatus writeLines(const std::string& pathText, std::size_t count,
-                    const std::function<const std::string&(std::size_t)>& lineAt, WriteMode mode,
+                    const std::function<std::string_view(std::size_t)>& lineAt, WriteMode mode,
                     FileStamp* stamp) {
   LocatedPath path;
   if (IoStatus status = locate(pathText, path); !status) return status;

@@ -67,7 +67,7 @@ IoStatus writeLines(const std::string& pathText, const std::vector<std::string>&
 // Writes `count` lines the same way, line k being lineAt(k): for data held elsewhere than in one
 // list of lines, written without copying it first.
 IoStatus writeLines(const std::string& pathText, std::size_t count,
-                    const std::function<const std::string&(std::size_t)>& lineAt,
+                    const std::function<std::string_view(std::size_t)>& lineAt,
                     WriteMode mode = WriteMode::Replace, FileStamp* stamp = nullptr);
 
 // Copies a regular file to a name where nothing is yet (never overwrites), atomically: the copy

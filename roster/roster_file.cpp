@@ -118,13 +118,9 @@ common::IoStatus writeRoster(const std::string& pathText,
 
 common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& columns,
                                     common::FileStamp* stamp) {
-  std::string line;
   return common::writeLines(
       pathText, columns[names]->size() * fieldCount,
-      [&columns, &line](std::size_t k) -> const std::string& {
-        line = (*columns[k % fieldCount])[k / fieldCount];
-        return line;
-      },
+      [&columns](std::size_t k) { return (*columns[k % fieldCount])[k / fieldCount]; },
       common::WriteMode::Replace, stamp);
 }
 

@@ -83,15 +83,8 @@ bool keyBefore(const SortKey& a, const SortKey& b) {
   return lessAfterEqualHeads(a.text, b.text);
 }
 
-// Sorts keys stably: equal texts keep the order of where they came from. An unstable sort that
-// breaks ties by that place moves far less memory than a stable one.
-void sortKeys(std::vector<SortKey>& keys) {
-  std::sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-    if (keyBefore(a, b)) return true;
-    if (keyBefore(b, a)) return false;
-    return a.at < b.at;
-  });
-}
+// Sorts keys stably: equal texts keep the order of where they came from.
+void sortKeys(std::vector<SortKey>& keys) { std::stable_sort(keys.begin(), keys.end(), keyBefore); }
 
 }  // namespace
 
