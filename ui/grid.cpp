@@ -248,16 +248,21 @@ void Grid::clear() {
 
 void Grid::sort() {
   if (col_ < 0 || col_ >= cols_ || fixedRows_ >= rows_) return;
-  std::vector<SortKey> keys;
-  keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
-  for (int r = fixedRows_; r < rows_; ++r)
-    keys.push_back(
-        sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))], static_cast<std::size_t>(r)));
-  // Rows already in order stay where they are, as a stable sort would leave them.
-  if (std::is_sorted(keys.begin(), keys.end(), keyBefore)) {
+  auto keyOf = [this](int r) {
+    return sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))], static_cast<std::size_t>(r));
+  };
+  // Rows already in order stay where they are, as a stable sort would leave them; that is found
+  // row by row, with no keys kept.
+  bool inOrder = true;
+  for (int r = fixedRows_ + 1; r < rows_ && inOrder; ++r)
+    inOrder = !keyBefore(keyOf(r), keyOf(r - 1));
+  if (inOrder) {
     changed();
     return;
   }
+  std::vector<SortKey> keys;
+  keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
+  for (int r = fixedRows_; r < rows_; ++r) keys.push_back(keyOf(r));
   sortKeys(keys);
   // Whole rows move, texts and formats: cell number k of the sorted grid is cell order[k].
   const auto width = static_cast<std::size_t>(cols_);
