@@ -10,6 +10,7 @@
 #include "bench/support/bench_game.h"
 #include "bench/support/heap.h"
 #include "common/line_file.h"
+#include "promotion/promotion_file.h"
 
 namespace {
 
@@ -38,6 +39,8 @@ void OpenPromotion(benchmark::State& state) {
   for (auto _ : state) {
     s.editor.form2.Command1.click();  // "Edit This Promotion"
     state.PauseTiming();
+    if (s.editor.form3.visible() != (linesOf(state) <= promotion_file::mostLines))
+      state.SkipWithError("opened or refused wrongly");
     s.editor.form3.hide();
     s.editor.form2.show();
     state.ResumeTiming();
