@@ -545,13 +545,16 @@ void Form12::Command3_Click() {
   editor_.form14.Text2.setText(year);
 
   const double startYear = common::numberValue(editor_.form14.Text2.text());
-  std::vector<std::string> dates(static_cast<std::size_t>(wrestlerCount()));
-  std::string monthName, yearText;
-  for (std::string& date : dates) {
+  const auto count = static_cast<std::size_t>(wrestlerCount());
+  common::TextList dates;
+  dates.reserve(count, count * 14);  // "September 2007" at most, for a four-digit year
+  std::string monthName, yearText, date;
+  for (std::size_t i = 0; i < count; ++i) {
     monthName =
         common::monthNames[static_cast<std::size_t>(std::min(static_cast<int>(draw() * 12), 11))];
     yearText = common::numberText(startYear + 1 + std::min(static_cast<int>(draw() * 4), 3));
-    date = monthName + " " + yearText;
+    date.assign(monthName).append(" ").append(yearText);
+    dates.push_back(date);
   }
   if (!dates.empty()) {
     month.setCaption(monthName);
