@@ -1,5 +1,7 @@
 // The wrestler database at scale, measured through the windows' own handlers on generated rosters
-// of 1,000 to 100,000 wrestlers; loading and saving beside a plain read and write of the same file.
+// of 1,000 to 1,000,000 wrestlers; loading and saving beside a plain read and write of the same
+// file, and loading with the most memory it took beside the file's size (also for rosters of
+// empty records, 31 line ends each).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "bench/support/bench_game.h"
+#include "bench/support/heap.h"
 #include "common/line_file.h"
 #include "common/paths.h"
 
@@ -19,9 +22,11 @@ using bench::sizeOf;
 
 std::string rosterPath() { return common::dataFilePath("\\Data\\", "wrestlers.vl1"); }
 
-void RosterLoad(benchmark::State& state) {
-  bench::useGameFolder(sizeOf(state));
+void Load(benchmark::State& state, bench::Records records) {
+  bench::useGameFolder(sizeOf(state), records);
   Session s;
+  const std::size_t base = bench::heapInUse();
+  bench::resetHeapPeak();
   for (auto _ : state) {
     state.PauseTiming();
     s.editor.form12.hide();
@@ -30,7 +35,10 @@ void RosterLoad(benchmark::State& state) {
     s.editor.form14.Command2.click();
   }
   if (s.editor.form12.wrestlerCount() != state.range(0)) state.SkipWithError("not loaded");
+  bench::countMemory(state, base, "Data/wrestlers.vl1");
 }
+void RosterLoad(benchmark::State& state) { Load(state, bench::Records::Generated); }
+void RosterLoadEmptyRecords(benchmark::State& state) { Load(state, bench::Records::Empty); }
 
 void RosterLoad_Baseline(benchmark::State& state) {
   bench::useGameFolder(sizeOf(state));
@@ -108,11 +116,16 @@ void CheckAllDates(benchmark::State& state) {
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
-  for (long n : {1000L, 10000L, 32767L, 100000L}) b->Arg(n);
+  for (long n : {1000L, 10000L, 32767L, 100000L, 1000000L}) b->Arg(n);
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
 BENCHMARK(RosterLoad)->Apply(sizes);
+BENCHMARK(RosterLoadEmptyRecords)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(RosterLoad_Baseline)->Apply(sizes);
 BENCHMARK(RosterSave)->Apply(sizes);
 BENCHMARK(RosterSave_Baseline)->Apply(sizes);

@@ -116,7 +116,7 @@ void MergeAllYes(benchmark::State& state) { Merge(state, ui::Answer::Yes); }
 void MergeAllNo(benchmark::State& state) { Merge(state, ui::Answer::No); }
 
 void sizes(benchmark::internal::Benchmark* b) {
-  for (long n : {1000L, 10000L, 32767L, 100000L}) b->Arg(n);
+  for (long n : {1000L, 10000L, 32767L, 100000L, 1000000L}) b->Arg(n);
   b->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 

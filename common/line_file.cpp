@@ -1,6 +1,7 @@
 #include "common/line_file.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <system_error>
 
@@ -176,7 +177,8 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
   // more). Then one pass hands them over.
   const bool lastWithoutLf = !bytes.empty() && bytes.back() != '\n';
   expect(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
-         (lastWithoutLf ? 1 : 0));
+             (lastWithoutLf ? 1 : 0),
+         bytes.size());
   LineSplitter splitter(std::forward<Take>(take));
   splitter.feed(bytes.data(), bytes.size());
   splitter.finish();
@@ -250,13 +252,14 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
   lines.clear();
   // The whole file: its bytes first, then its lines, with the list made the right size at once.
   IoStatus status = readWhole(
-      pathText, [&lines](std::size_t count) { lines.reserve(count); },
+      pathText, [&lines](std::size_t count, std::size_t) { lines.reserve(count); },
       [&lines](std::string_view line) { lines.emplace_back(line); }, info);
   if (!status) lines.clear();
   return status;
 }
 
-IoStatus forEachLine(const std::string& pathText, const std::function<void(std::size_t)>& expect,
+IoStatus forEachLine(const std::string& pathText,
+                     const std::function<void(std::size_t, std::size_t)>& expect,
                      const std::function<void(std::string_view)>& take, ReadInfo* info) {
   return readWhole(pathText, expect, take, info);
 }
@@ -273,29 +276,35 @@ IoStatus readBytes(const std::string& pathText, std::string& bytes) {
 IoStatus writeLines(const std::string& pathText, const std::vector<std::string>& lines,
                     WriteMode mode, FileStamp* stamp) {
   return writeLines(
-      pathText, lines.size(), [&lines](std::size_t k) -> const std::string& { return lines[k]; },
+      pathText, lines.size(), [&lines](std::size_t k) -> std::string_view { return lines[k]; },
       mode, stamp);
 }
 
 IoStatus writeLines(const std::string& pathText, std::size_t count,
-                    const std::function<const std::string&(std::size_t)>& lineAt, WriteMode mode,
+                    const std::function<std::string_view(std::size_t)>& lineAt, WriteMode mode,
                     FileStamp* stamp) {
   LocatedPath path;
   if (IoStatus status = locate(pathText, path); !status) return status;
   return putFile(
       path, mode, "The file \"" + path.shown + "\" could not be saved: ",
-      [&](native::Sink& sink) {
-        std::string chunk;
-        chunk.reserve(64 * 1024);
-        for (std::size_t k = 0; k < count; ++k) {
-          chunk.append(lineAt(k));
-          chunk.append("\r\n");
-          if (chunk.size() >= 64 * 1024) {
-            if (std::error_code error = sink.write(chunk.data(), chunk.size())) return error;
-            chunk.clear();
+      [&](native::Sink& sink) -> std::error_code {
+        // Memory running out part of the way fails the write like a full disk: the temporary
+        // file goes, and the old file stays.
+        try {
+          std::string chunk;
+          chunk.reserve(64 * 1024);
+          for (std::size_t k = 0; k < count; ++k) {
+            chunk.append(lineAt(k));
+            chunk.append("\r\n");
+            if (chunk.size() >= 64 * 1024) {
+              if (std::error_code error = sink.write(chunk.data(), chunk.size())) return error;
+              chunk.clear();
+            }
           }
+          return sink.write(chunk.data(), chunk.size());
+        } catch (const std::bad_alloc&) {
+          return std::make_error_code(std::errc::not_enough_memory);
         }
-        return sink.write(chunk.data(), chunk.size());
       },
       stamp);
 }

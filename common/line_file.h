@@ -35,11 +35,12 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
                    ReadInfo* info = nullptr);
 
 // Reads the whole file as readLines does, but keeps no list of lines: `expect` is told first about
-// how many lines follow (exactly, unless a bare CR ends a line before the last; then more follow),
-// then `take`
-// is handed each line in order (its bytes live only during the call). For data kept in lists of
-// its own, read without a copy of every line in between.
-IoStatus forEachLine(const std::string& pathText, const std::function<void(std::size_t)>& expect,
+// how many lines follow (exactly, unless a bare CR ends a line before the last; then more follow)
+// and how many bytes the file holds, then `take` is handed each line in order (its bytes live only
+// during the call). For data kept in lists of its own, read without a copy of every line in
+// between.
+IoStatus forEachLine(const std::string& pathText,
+                     const std::function<void(std::size_t lines, std::size_t bytes)>& expect,
                      const std::function<void(std::string_view)>& take, ReadInfo* info = nullptr);
 
 // Reads at most `count` lines from the start of the file (fewer when the file is shorter).
@@ -66,7 +67,7 @@ IoStatus writeLines(const std::string& pathText, const std::vector<std::string>&
 // Writes `count` lines the same way, line k being lineAt(k): for data held elsewhere than in one
 // list of lines, written without copying it first.
 IoStatus writeLines(const std::string& pathText, std::size_t count,
-                    const std::function<const std::string&(std::size_t)>& lineAt,
+                    const std::function<std::string_view(std::size_t)>& lineAt,
                     WriteMode mode = WriteMode::Replace, FileStamp* stamp = nullptr);
 
 // Copies a regular file to a name where nothing is yet (never overwrites), atomically: the copy

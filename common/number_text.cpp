@@ -76,4 +76,14 @@ std::string fromHundredths(std::string_view stored) {
   return numberText(numberValue(stored) / 100.0);
 }
 
+std::string groupedCount(std::uint64_t count) {
+  const std::string digits = std::to_string(count);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
 }  // namespace common

@@ -1,6 +1,7 @@
 #pragma once
 // Number text: numbers held as text, read by their leading decimal number.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ std::string toHundredths(std::string_view typed);
 // The stored hundredths shown back as the shortest decimal text of value / 100
 // ("250" -> "2.5", "10" -> "0.1").
 std::string fromHundredths(std::string_view stored);
+
+// A count with its thousands grouped by commas, as messages write counts: 32768 -> "32,768".
+std::string groupedCount(std::uint64_t count);
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "promotion/promotion_chooser.h"
 
+#include <new>
+
 #include "app/editor.h"
 #include "common/paths.h"
 #include "promotion/page_fill.h"
@@ -112,25 +114,34 @@ void Form2::deletepromotion(const std::string& name) {
 void Form2::openpromotion(const std::string& name) {
   // The file is read whole before anything changes, so a refused file leaves the open
   // promotion as it was.
-  std::vector<std::string> lines;
-  common::ReadInfo info;
   const std::string path = editor_.dataFile(name);
-  const common::IoStatus read = promotion_file::readPromotion(path, lines, &info);
-  std::string problem;
-  if (!read) {
-    problem = read.error;
-  } else if (lines.size() < promotion_file::lineCount) {
-    problem = "It has " + std::to_string(lines.size()) + " lines, and a promotion file has " +
-              std::to_string(promotion_file::lineCount) + ".";
+  try {
+    std::vector<std::string> lines;
+    common::ReadInfo info;
+    const common::IoStatus read = promotion_file::readPromotion(path, lines, &info);
+    std::string problem;
+    if (!read) {
+      problem = read.error;
+    } else if (lines.size() < promotion_file::lineCount) {
+      problem = "It has " + std::to_string(lines.size()) + " lines, and a promotion file has " +
+                std::to_string(promotion_file::lineCount) + ".";
+    }
+    if (!problem.empty()) {
+      ui::say(editor_.desktop, "The promotion \"" + name + "\" can't be opened.\r\n\r\n" + problem,
+              ui::Icon::Exclamation);
+      return;
+    }
+    startediting(name, lines, FillPath::Open, *this);
+    fileStamp = info.stamp;
+    ui::tellMixedLineEnds(editor_.desktop, path, info);
+  } catch (const std::bad_alloc&) {
+    // Lines too long for the memory the editor can have: no promotion is left half open.
+    List1.clear();
+    unchangedLines_.clear();
+    editor_.form3.hide();
+    show();
+    ui::tellTooLarge(editor_.desktop, path);
   }
-  if (!problem.empty()) {
-    ui::say(editor_.desktop, "The promotion \"" + name + "\" can't be opened.\r\n\r\n" + problem,
-            ui::Icon::Exclamation);
-    return;
-  }
-  startediting(name, lines, FillPath::Open, *this);
-  fileStamp = info.stamp;
-  ui::tellMixedLineEnds(editor_.desktop, path, info);
 }
 
 void Form2::startediting(const std::string& name, const std::vector<std::string>& lines,
@@ -151,9 +162,9 @@ void Form2::startediting(const std::string& name, const std::vector<std::string>
   from.hide();
 }
 
-void Form2::markunchanged() { unchangedLines_ = List1.items(); }
+void Form2::markunchanged() { unchangedLines_ = List1.texts(); }
 
-bool Form2::haschanges() const { return !fileStamp.present || List1.items() != unchangedLines_; }
+bool Form2::haschanges() const { return !fileStamp.present || !(List1.texts() == unchangedLines_); }
 
 void Form2::Command2_Click() {
   editor_.form1.show();

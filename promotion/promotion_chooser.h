@@ -54,5 +54,5 @@ class Form2 : public ui::Form {
   void openpromotion(const std::string& name);
   void deletepromotion(const std::string& name);
   Editor& editor_;
-  std::vector<std::string> unchangedLines_;
+  common::TextList unchangedLines_;
 };

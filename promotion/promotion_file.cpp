@@ -91,6 +91,13 @@ const std::vector<std::string>& templateLines() {
 
 common::IoStatus readPromotion(const std::string& pathText, std::vector<std::string>& lines,
                                common::ReadInfo* info) {
+  if (common::IoStatus probe = common::readFirstLines(pathText, mostLines + 1, lines); !probe)
+    return probe;
+  if (lines.size() > mostLines) {
+    lines.clear();
+    return common::IoStatus::failure("It has more than 100,000 lines, and a promotion file has " +
+                                     std::to_string(lineCount) + ".");
+  }
   return common::readLines(pathText, lines, info);
 }
 

@@ -222,7 +222,12 @@ std::string checkFileName(const std::string& name);
 // The 238 lines of a new promotion.
 const std::vector<std::string>& templateLines();
 
-// Reads every line of a promotion file (path text), extra lines and bytes as they are.
+// The most lines a promotion file may have to be opened: far more than the 238 of a promotion
+// (its extra lines are kept), and few enough to open, edit and save at once.
+inline constexpr std::size_t mostLines = 100000;
+
+// Reads every line of a promotion file (path text), extra lines and bytes as they are. A file of
+// more than mostLines lines is refused, found so without reading it whole.
 common::IoStatus readPromotion(const std::string& pathText, std::vector<std::string>& lines,
                                common::ReadInfo* info = nullptr);
 

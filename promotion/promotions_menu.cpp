@@ -88,7 +88,8 @@ void Form1::Command2_Click() {
     }
     if (accepted) {
       // The file is written only when the new promotion is saved.
-      editor_.form2.startediting(name, editor_.form2.List2.items(), FillPath::Create, *this);
+      editor_.form2.startediting(name, editor_.form2.List2.texts().strings(), FillPath::Create,
+                                 *this);
       return;
     }
   }

@@ -141,7 +141,7 @@ void Form11::Command1_Click() {
 
 bool Form11::savepromotion() {
   ui::Desktop& desktop = editor_.desktop;
-  const std::vector<std::string> lines = editor_.form2.List1.items();
+  const std::vector<std::string> lines = editor_.form2.List1.texts().strings();
   const std::vector<int> failed = promotion_save::checkpromotion(lines);
   for (int check : failed)
     ui::say(desktop, promotion_save::checkMessage(check), ui::Icon::Critical, "Error!");

@@ -1,11 +1,14 @@
 #include "roster/roster_file.h"
 
 #include <algorithm>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 
 #include "common/line_file.h"
+#include "common/number_text.h"
+#include "common/paths.h"
 #include "common/record_lines.h"
 
 namespace roster_file {
@@ -23,37 +26,72 @@ Roster fromLines(std::vector<std::string> lines) {
   return roster;
 }
 
+namespace {
+
+// Thrown out of the reading of a roster of more than mostWrestlers wrestlers, before any is kept.
+struct TooMany {
+  std::size_t wrestlers, bytes;
+};
+
+}  // namespace
+
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info) {
   linesFilledIn = 0;
-  for (std::vector<std::string>& column : values) column.clear();
+  for (common::TextList& column : values) column.clear();
   std::size_t field = 0;  // the field of the next line
-  common::IoStatus status = common::forEachLine(
-      pathText,
-      [&values](std::size_t lines) {
-        const std::size_t count = lines / fieldCount + 1;
-        for (std::vector<std::string>& column : values) column.reserve(count + count / 4 + 16);
-      },
-      [&values, &field](std::string_view line) {
-        values[field].emplace_back(line);
-        if (++field == fieldCount) field = 0;
-      },
-      info);
-  if (!status) {
-    for (std::vector<std::string>& column : values) column.clear();
-    return status;
+  std::size_t expected = 0, taken = 0;
+  // Each field's values take room as the first records show them: once a sample of records has
+  // been read, every list is given room for the rest at that rate, so no list is copied as it
+  // grows. A list that outgrows it grows as usual.
+  constexpr std::size_t sample = 256;
+  try {
+    common::IoStatus status = common::forEachLine(
+        pathText,
+        [&](std::size_t lines, std::size_t bytes) {
+          if (lines / fieldCount > mostWrestlers) throw TooMany{lines / fieldCount, bytes};
+          expected = lines / fieldCount + 1;
+          for (common::TextList& column : values) column.reserve(expected + expected / 4 + 16, 0);
+        },
+        [&](std::string_view line) {
+          values[field].push_back(line);
+          if (++field < fieldCount) return;
+          field = 0;
+          if (++taken != sample || expected <= sample) return;
+          for (common::TextList& column : values) {
+            // The rest of the records at the sample's rate, a little over.
+            const std::size_t perRecord = column.bytes() / sample + 1;
+            column.reserve(0, (expected - sample) * perRecord * 17 / 16);
+          }
+        },
+        info);
+    if (!status) {
+      for (common::TextList& column : values) column.clear();
+      return status;
+    }
+  } catch (const std::bad_alloc&) {
+    for (common::TextList& column : values) column.clear();
+    throw;
+  } catch (const TooMany& tooMany) {
+    return common::IoStatus::failure(
+        "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
+        common::groupedCount(tooMany.wrestlers) + " wrestlers (" +
+        common::groupedCount(tooMany.bytes) + " bytes), and the editor opens rosters of up to " +
+        common::groupedCount(mostWrestlers) + " wrestlers. The game reads at most 32,767.");
   }
+  for (common::TextList& column : values) column.shrinkToFit();
   // A last record cut short: dropped when it holds only empty lines, else completed.
   const std::size_t rest = field;
-  if (rest == 0) return status;
-  if (std::all_of(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rest),
-                  [](const std::vector<std::string>& column) { return column.back().empty(); })) {
-    for (std::size_t f = 0; f < rest; ++f) values[f].pop_back();
-    return status;
+  if (rest == 0) return common::IoStatus::success();
+  if (std::all_of(
+          values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rest),
+          [](const common::TextList& column) { return column[column.size() - 1].empty(); })) {
+    for (std::size_t f = 0; f < rest; ++f) values[f].resize(values[f].size() - 1);
+    return common::IoStatus::success();
   }
-  for (std::size_t f = rest; f < fieldCount; ++f) values[f].emplace_back();
+  for (std::size_t f = rest; f < fieldCount; ++f) values[f].push_back("");
   linesFilledIn = fieldCount - rest;
-  return status;
+  return common::IoStatus::success();
 }
 
 common::IoStatus readRoster(const std::string& pathText, Roster& roster) {
@@ -63,8 +101,7 @@ common::IoStatus readRoster(const std::string& pathText, Roster& roster) {
     return status;
   roster.records.resize(values[names].size());
   for (std::size_t f = 0; f < fieldCount; ++f)
-    for (std::size_t i = 0; i < roster.records.size(); ++i)
-      roster.records[i][f] = std::move(values[f][i]);
+    for (std::size_t i = 0; i < roster.records.size(); ++i) roster.records[i][f] = values[f][i];
   return common::IoStatus::success();
 }
 
@@ -83,9 +120,7 @@ common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& 
                                     common::FileStamp* stamp) {
   return common::writeLines(
       pathText, columns[names]->size() * fieldCount,
-      [&columns](std::size_t k) -> const std::string& {
-        return (*columns[k % fieldCount])[k / fieldCount];
-      },
+      [&columns](std::size_t k) { return (*columns[k % fieldCount])[k / fieldCount]; },
       common::WriteMode::Replace, stamp);
 }
 

@@ -11,6 +11,7 @@
 
 #include "common/io_status.h"
 #include "common/line_file.h"
+#include "common/text_list.h"
 
 namespace roster_file {
 
@@ -79,14 +80,21 @@ Roster fromLines(std::vector<std::string> lines);
 // empty and the status says why, in words for a message box.
 common::IoStatus readRoster(const std::string& pathText, Roster& roster);
 
+// The most wrestlers a roster file may hold to be opened: sixty times what the game reads, and few
+// enough to load, sort and save at once. A larger one is refused before its values are kept.
+inline constexpr std::size_t mostWrestlers = 2000000;
+
 // A roster held as one list per field, each list its own: values[f][i] is field f of wrestler i.
-using ColumnValues = std::array<std::vector<std::string>, fieldCount>;
+// Each list keeps its values compactly (one buffer of bytes a list).
+using ColumnValues = std::array<common::TextList, fieldCount>;
 
 // Reads a roster file straight into one list per field, each line into its field's list, with no
-// list of every line in between. The lists are emptied first and given room for a quarter more
-// wrestlers, so that new ones don't move them all. A file that ends inside a record is completed as
-// completeRecords does; linesFilledIn gives the number of fields added. On failure the lists are
-// left empty and the status says why.
+// list of every line in between. The lists are emptied first and given room for the file's
+// wrestlers (and a quarter more, so that new ones don't move them all). A file that ends inside a
+// record is completed as completeRecords does; linesFilledIn gives the number of fields added. On
+// failure (also a file of more than mostWrestlers wrestlers) the lists are left empty and the
+// status says why. Memory running out while the lists
+// are filled throws std::bad_alloc, with the lists left empty.
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info = nullptr);
 
@@ -100,7 +108,7 @@ common::IoStatus writeRoster(const std::string& pathText,
 
 // A roster held as one list per field: (*columns[f])[i] is field f of wrestler i. Every list
 // holds one entry per wrestler.
-using Columns = std::array<const std::vector<std::string>*, fieldCount>;
+using Columns = std::array<const common::TextList*, fieldCount>;
 
 // Writes a roster held as columns, as above; `stamp`, when given, receives the written file's.
 common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& columns,

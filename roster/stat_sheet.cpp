@@ -227,8 +227,8 @@ void Form13::Command2_Click() {
     case stat_table::Check::None:
       break;
     case stat_table::Check::Unique:
-      for (const std::string& entry : values.items()) {
-        if (entry == value) refuse(stat.checkMessage);
+      for (std::size_t i = 0; i < values.texts().size(); ++i) {
+        if (values.texts()[i] == value) refuse(stat.checkMessage);
       }
       break;
     case stat_table::Check::MonthAndYear:

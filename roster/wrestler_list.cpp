@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <unordered_set>
 #include <utility>
@@ -143,7 +144,7 @@ roster_file::WrestlerRecord Form12::record(int wrestler) const {
 
 roster_file::Columns Form12::columns() const {
   roster_file::Columns columns;
-  for (std::size_t f = 0; f < fields_.size(); ++f) columns[f] = &fields_[f]->items();
+  for (std::size_t f = 0; f < fields_.size(); ++f) columns[f] = &fields_[f]->texts();
   return columns;
 }
 
@@ -176,23 +177,35 @@ void Form12::load() {
       return;
     }
   }
-  // Each line goes straight into its field's list.
-  roster_file::ColumnValues values;
+  // The table and the grid of an earlier load go first, so that they never share the memory with
+  // the roster being read: the list window is hidden, and this load replaces them anyway.
+  resetgrid();
+  for (ui::ListBox* list : fields_) list->clear();
+  // Each line goes straight into its field's list. A roster too large for the memory the editor
+  // can have leaves the table empty and the hub shown, and says so.
   std::size_t linesFilledIn = 0;
   common::ReadInfo read;
-  if (common::IoStatus outcome = roster_file::readRosterColumns(path, values, linesFilledIn, &read);
-      !outcome) {
-    ui::say(editor_.desktop, "The wrestlers file can't be opened.\r\n\r\n" + outcome.error,
-            ui::Icon::Exclamation);
+  try {
+    roster_file::ColumnValues values;
+    if (common::IoStatus outcome =
+            roster_file::readRosterColumns(path, values, linesFilledIn, &read);
+        !outcome) {
+      ui::say(editor_.desktop, "The wrestlers file can't be opened.\r\n\r\n" + outcome.error,
+              ui::Icon::Exclamation);
+      return;
+    }
+    Text1.setText("");
+    for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setItems(std::move(values[f]));
+    fillgrid({});
+    totalnum.setCaption(std::to_string(wrestlerCount()));
+    alignCells();
+  } catch (const std::bad_alloc&) {
+    resetgrid();
+    for (ui::ListBox* list : fields_) list->clear();
+    totalnum.setCaption("0");
+    ui::tellTooLarge(editor_.desktop, path);
     return;
   }
-
-  Text1.setText("");
-  resetgrid();
-  for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setItems(std::move(values[f]));
-  fillgrid({});
-  totalnum.setCaption(std::to_string(wrestlerCount()));
-  alignCells();
   fileStamp_ = read.stamp;
   show();
   editor_.form14.hide();
@@ -204,14 +217,14 @@ void Form12::load() {
                                            "who is listed with the others"),
             ui::Icon::Exclamation);
   }
-  warnGameLimit(roster_file::fileName, names.items().size());
+  warnGameLimit(roster_file::fileName, names.texts().size());
 }
 
 bool Form12::saveroster() {
   const std::string path = editor_.dataFile(roster_file::fileName);
   if (!ui::saveFile(editor_.desktop, path, fileStamp_,
                     [&](common::WriteMode, common::FileStamp* written) {
-                      warnGameLimit(roster_file::fileName, names.items().size());
+                      warnGameLimit(roster_file::fileName, names.texts().size());
                       return roster_file::writeRosterColumns(path, columns(), written);
                     },
                     {"The wrestlers file could not be saved.", ui::Icon::Critical, ""}))
@@ -250,8 +263,8 @@ void Form12::resetgrid() {
 }
 
 void Form12::fillgrid(const std::vector<bool>& which) {
-  const std::vector<std::string>& wrestlerNames = names.items();
-  const std::vector<std::string>& promotions = promotion.items();
+  const common::TextList& wrestlerNames = names.texts();
+  const common::TextList& promotions = promotion.texts();
   const std::size_t count = wrestlerNames.size();
   if (count == 0) return;
   // The rows are written already in name order, so the grid's own sort by name finds them in
@@ -262,12 +275,8 @@ void Form12::fillgrid(const std::vector<bool>& which) {
     if (which.empty() || which[i]) order.push_back(i);
   ui::sortInGridOrder(order, wrestlerNames);
   MSFlexGrid1.setRows(1 + static_cast<int>(order.size()));
-  int row = 1;
-  for (std::size_t i : order) {
-    MSFlexGrid1.setTextMatrix(row, 0, wrestlerNames[i]);
-    MSFlexGrid1.setTextMatrix(row, 1, i < promotions.size() ? promotions[i] : std::string());
-    ++row;
-  }
+  MSFlexGrid1.fillColumn(0, 1, wrestlerNames, order);
+  MSFlexGrid1.fillColumn(1, 1, promotions, order);
   sortGrid(0);
 }
 
@@ -287,7 +296,7 @@ void Form12::sortGrid(int col) {
 }
 
 std::vector<bool> Form12::injuredWrestlers() const {
-  const std::vector<std::string>& days = injury.items();
+  const common::TextList& days = injury.texts();
   std::vector<bool> injured(static_cast<std::size_t>(wrestlerCount()), true);
   for (std::size_t i = 0; i < injured.size() && i < days.size(); ++i) injured[i] = days[i] != "0";
   return injured;
@@ -338,7 +347,7 @@ void Form12::Text1_KeyDown(int key) {
   // Names that contain the text, whatever its case; wildcards typed into the box act as such. A
   // text that is no valid pattern (a "[" without its "]") matches nobody.
   const common::Pattern pattern("*" + common::lowerText(Text1.text()) + "*");
-  const std::vector<std::string>& wrestlerNames = names.items();
+  const common::TextList& wrestlerNames = names.texts();
   std::vector<bool> found(wrestlerNames.size(), false);
   bool any = false;
   for (std::size_t i = 0; i < wrestlerNames.size(); ++i) {
@@ -356,7 +365,7 @@ void Form12::Text1_KeyDown(int key) {
 void Form12::MSFlexGrid1_SelectWrestler() {
   if (MSFlexGrid1.col() != 0 || MSFlexGrid1.text().empty()) return;
   // Two wrestlers of one name: the later one in the table opens.
-  const std::vector<std::string>& wrestlerNames = names.items();
+  const common::TextList& wrestlerNames = names.texts();
   const std::string name = MSFlexGrid1.text();
   int found = -1;
   for (std::size_t i = 0; i < wrestlerNames.size(); ++i) {
@@ -440,7 +449,8 @@ void Form12::Command2_Click() {
   // The first of "New Wrestler", "New Wrestler 1", "New Wrestler 2" ... that no wrestler has.
   // Only names that begin like the candidates can take one of them.
   std::unordered_set<std::string_view> taken;
-  for (const std::string& name : names.items()) {
+  for (std::size_t i = 0; i < names.texts().size(); ++i) {
+    const std::string_view name = names.texts()[i];
     if (name.starts_with("New Wrestler")) taken.insert(name);
   }
   newname = "New Wrestler";
@@ -464,9 +474,8 @@ void Form12::Command10_Click() {
     ui::say(editor_.desktop, "Both text boxes must contain text.");
     return;
   }
-  const std::vector<std::string>& promotions = promotion.items();
-  for (std::size_t i = 0; i < promotions.size(); ++i) {
-    if (promotions[i] == from) promotion.setList(static_cast<int>(i), to);
+  for (std::size_t i = 0; i < promotion.texts().size(); ++i) {
+    if (promotion.texts()[i] == from) promotion.setList(static_cast<int>(i), to);
   }
   madechanges.setCaption("yes");
   Command7_Click();
@@ -486,7 +495,7 @@ void Form12::Command12_Click() {
   {
     ui::BusyPointer busy(Command12);
     // One pass over the table: every list loses the same entries, so the lists stay parallel.
-    const std::vector<std::string>& promotions = promotion.items();
+    const common::TextList& promotions = promotion.texts();
     std::vector<bool> which(promotions.size(), false);
     int removed = 0;
     for (std::size_t i = 0; i < promotions.size(); ++i) {
@@ -536,13 +545,16 @@ void Form12::Command3_Click() {
   editor_.form14.Text2.setText(year);
 
   const double startYear = common::numberValue(editor_.form14.Text2.text());
-  std::vector<std::string> dates(static_cast<std::size_t>(wrestlerCount()));
-  std::string monthName, yearText;
-  for (std::string& date : dates) {
+  const auto count = static_cast<std::size_t>(wrestlerCount());
+  common::TextList dates;
+  dates.reserve(count, count * 14);  // "September 2007" at most, for a four-digit year
+  std::string monthName, yearText, date;
+  for (std::size_t i = 0; i < count; ++i) {
     monthName =
         common::monthNames[static_cast<std::size_t>(std::min(static_cast<int>(draw() * 12), 11))];
     yearText = common::numberText(startYear + 1 + std::min(static_cast<int>(draw() * 4), 3));
-    date = monthName + " " + yearText;
+    date.assign(monthName).append(" ").append(yearText);
+    dates.push_back(date);
   }
   if (!dates.empty()) {
     month.setCaption(monthName);
@@ -593,21 +605,10 @@ bool Form12::checkRosterName(const std::string& name, ui::Icon icon, const std::
   return false;
 }
 
-namespace {
-
-// A count with its thousands grouped as the game's limit is written: 32768 -> "32,768".
-std::string groupedCount(std::size_t count) {
-  std::string digits = std::to_string(count);
-  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
-  return digits;
-}
-
-}  // namespace
-
 void Form12::warnGameLimit(const std::string& fileName, std::size_t wrestlers) {
   if (wrestlers <= roster_file::gameWrestlerLimit) return;
   ui::say(editor_.desktop,
-          fileName + " holds " + groupedCount(wrestlers) +
+          fileName + " holds " + common::groupedCount(wrestlers) +
               " wrestlers, but the game reads at most 32,767.\r\n\r\nThe editor keeps them all; "
               "the game may not.",
           ui::Icon::Exclamation);
@@ -640,7 +641,7 @@ void Form12::Command11_Click() {
   }
 
   std::vector<roster_file::WrestlerRecord> chosen;
-  const std::vector<std::string>& promotions = promotion.items();
+  const common::TextList& promotions = promotion.texts();
   for (std::size_t i = 0; i < promotions.size(); ++i) {
     if (promotions[i] == wanted) chosen.push_back(record(static_cast<int>(i)));
   }

@@ -124,7 +124,7 @@ void Form17::Command1_Click() {
 
   // The list keeps the file's lines until the write succeeds, so a failed save leaves the window
   // as it was and "Back To Menu" still sees the change.
-  std::vector<std::string> lines = List1.items();
+  std::vector<std::string> lines = List1.texts().strings();
   lines[main_data::weekdayLine] = Combo1.text();
   lines[main_data::dayLine] = Combo2.text();
   lines[main_data::monthLine] = Combo3.text();

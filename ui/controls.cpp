@@ -19,10 +19,14 @@ std::string itemAt(const std::vector<std::string>& items, int index) {
   return inRange(index, items.size()) ? items[static_cast<std::size_t>(index)] : std::string();
 }
 
+std::string itemAt(const common::TextList& items, int index) {
+  return inRange(index, items.size()) ? std::string(items[static_cast<std::size_t>(index)])
+                                      : std::string();
+}
+
 // The index of the first item equal to text, -1 when there is none.
-int indexOf(const std::vector<std::string>& items, const std::string& text) {
-  auto found = std::find(items.begin(), items.end(), text);
-  return found == items.end() ? -1 : static_cast<int>(found - items.begin());
+int indexOf(const common::TextList& items, const std::string& text) {
+  return static_cast<int>(items.find(text));
 }
 
 // Where an item's index lands after the item at `removed` is taken out of the list.
@@ -150,7 +154,7 @@ void ComboBox::addItem(std::string item) {
 
 void ComboBox::removeItem(int i) {
   if (!inRange(i, items_.size())) return;
-  items_.erase(items_.begin() + i);
+  items_.erase(static_cast<std::size_t>(i));
   listIndex_ = indexAfterRemoval(listIndex_, i);
   if (listIndex_ < 0 && !editable_) text_.clear();
   changed();
@@ -164,6 +168,14 @@ void ComboBox::clear() {
 }
 
 std::string ComboBox::list(int i) const { return itemAt(items_, i); }
+
+const std::vector<std::string>& ComboBox::items() const {
+  if (shownStamp_ != items_.stamp()) {
+    shownItems_ = items_.strings();
+    shownStamp_ = items_.stamp();
+  }
+  return shownItems_;
+}
 
 void ComboBox::setListIndex(int index) {
   if (!inRange(index, items_.size())) {
@@ -208,6 +220,14 @@ ChoiceList::ChoiceList(Form& owner, std::string name) : Control(owner, std::move
 
 std::string ChoiceList::list(int i) const { return itemAt(items_, i); }
 
+const std::vector<std::string>& ChoiceList::items() const {
+  if (shownStamp_ != items_.stamp()) {
+    shownItems_ = items_.strings();
+    shownStamp_ = items_.stamp();
+  }
+  return shownItems_;
+}
+
 std::string ChoiceList::chosen() const { return itemAt(items_, listIndex_); }
 
 void ChoiceList::setListIndex(int index) {
@@ -234,14 +254,14 @@ void ListBox::addItem(std::string item) {
 
 void ListBox::insertItem(int index, std::string item) {
   index = std::clamp(index, 0, listCount());
-  items_.insert(items_.begin() + index, std::move(item));
+  items_.insert(static_cast<std::size_t>(index), item);
   if (listIndex_ >= index) ++listIndex_;
   changed();
 }
 
 void ListBox::removeItem(int i) {
   if (!inRange(i, items_.size())) return;
-  items_.erase(items_.begin() + i);
+  items_.erase(static_cast<std::size_t>(i));
   listIndex_ = indexAfterRemoval(listIndex_, i);
   changed();
 }
@@ -252,7 +272,9 @@ void ListBox::clear() {
   changed();
 }
 
-void ListBox::setItems(std::vector<std::string> items) {
+void ListBox::setItems(std::vector<std::string> items) { setItems(common::TextList::from(items)); }
+
+void ListBox::setItems(common::TextList items) {
   items_ = std::move(items);
   listIndex_ = -1;
   changed();
@@ -264,17 +286,16 @@ void ListBox::removeItems(const std::vector<bool>& which) {
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (i < which.size() && which[i]) continue;
     if (static_cast<int>(i) == listIndex_) selected = static_cast<int>(kept);
-    if (kept != i) items_[kept] = std::move(items_[i]);
     ++kept;
   }
-  items_.resize(kept);
+  items_.eraseFlagged(which);
   listIndex_ = selected;
   changed();
 }
 
 void ListBox::setList(int i, std::string item) {
   if (!inRange(i, items_.size())) return;
-  items_[static_cast<std::size_t>(i)] = std::move(item);
+  items_.set(static_cast<std::size_t>(i), item);
   changed();
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_list.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -83,7 +84,9 @@ class ComboBox : public Control {  // drop-down list, or editable (Form13.Combo1
   void clear();            // no items, no choice, text "" (raises nothing)
   int listCount() const { return static_cast<int>(items_.size()); }
   std::string list(int i) const;  // "" outside the list
-  const std::vector<std::string>& items() const { return items_; }
+  const common::TextList& texts() const { return items_; }
+  // The items as strings (for a front end showing the list), copied again after a change.
+  const std::vector<std::string>& items() const;
 
   int listIndex() const { return listIndex_; }
   // A valid index selects that item and raises onClick; -1 (or any index outside the list)
@@ -103,7 +106,9 @@ class ComboBox : public Control {  // drop-down list, or editable (Form13.Combo1
 
  private:
   bool editable_;
-  std::vector<std::string> items_;
+  common::TextList items_;
+  mutable std::vector<std::string> shownItems_;
+  mutable std::uint64_t shownStamp_ = 0;
   int listIndex_ = -1;
   std::string text_;
 };
@@ -113,7 +118,11 @@ class ChoiceList : public Control {
  public:
   int listCount() const { return static_cast<int>(items_.size()); }
   std::string list(int i) const;  // "" outside the list
-  const std::vector<std::string>& items() const { return items_; }
+  // Every item, kept compactly: one buffer of bytes for the whole list.
+  const common::TextList& texts() const { return items_; }
+  // The items as strings (for a front end showing the list; the windows read texts()), copied
+  // again after a change.
+  const std::vector<std::string>& items() const;
 
   int listIndex() const { return listIndex_; }
   void setListIndex(int);  // a valid index selects and raises onClick; -1 selects nothing, silently
@@ -125,8 +134,12 @@ class ChoiceList : public Control {
   ChoiceList(Form& owner, std::string name);
   std::string chosen() const;  // the selected item, "" when none
 
-  std::vector<std::string> items_;
+  common::TextList items_;
   int listIndex_ = -1;
+
+ private:
+  mutable std::vector<std::string> shownItems_;
+  mutable std::uint64_t shownStamp_ = 0;
 };
 
 class ListBox : public ChoiceList {
@@ -137,6 +150,7 @@ class ListBox : public ChoiceList {
   void removeItem(int i);                   // out of range: nothing
   void clear();
   void setItems(std::vector<std::string>);  // every item at once; nothing selected
+  void setItems(common::TextList);
   // Removes, in one pass, every item whose flag is true (items past the flags stay); the
   // selection follows its item, or is gone with it.
   void removeItems(const std::vector<bool>& which);

@@ -1,5 +1,12 @@
 #include "ui/desktop.h"
 
+#include <cstdint>
+#include <new>
+#include <string>
+
+#include "common/number_text.h"
+#include "common/paths.h"
+
 namespace ui {
 
 void say(Desktop& desktop, const std::string& text, Icon icon, const std::string& title) {
@@ -31,7 +38,15 @@ bool saveFile(Desktop& desktop, const std::string& pathText, common::FileStamp& 
               const SaveFailure& failed, common::WriteMode mode) {
   if (mode != common::WriteMode::CreateNew && !mayReplace(desktop, pathText, stamp)) return false;
   common::FileStamp written;
-  if (const common::IoStatus status = write(mode, &written); !status) {
+  common::IoStatus status;
+  try {
+    status = write(mode, &written);
+  } catch (const std::bad_alloc&) {
+    // The file is replaced only whole, so the old one is still there as it was.
+    status = common::IoStatus::failure(
+        "The editor ran out of memory while writing it. The file has not been changed.");
+  }
+  if (!status) {
     say(desktop, failed.text + "\r\n\r\n" + status.error, failed.icon, failed.title);
     return false;
   }
@@ -47,6 +62,16 @@ void tellMixedLineEnds(Desktop& desktop, const std::string& pathText,
                        const common::ReadInfo& info) {
   if (info.mixedLineEndAt != 0)
     say(desktop, common::mixedLineEndsMessage(pathText, info.mixedLineEndAt), Icon::Exclamation);
+}
+
+void tellTooLarge(Desktop& desktop, const std::string& pathText) {
+  const std::uint64_t bytes = common::stampOf(pathText).size;
+  say(desktop,
+      "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
+          common::groupedCount(bytes) + " bytes (" +
+          std::to_string((bytes + 512 * 1024) / (1024 * 1024)) +
+          " MB), more than the memory the editor can have.\r\n\r\nNothing has been changed.",
+      Icon::Exclamation);
 }
 
 std::string ask(Desktop& desktop, const std::string& text, const std::string& title,

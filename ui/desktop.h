@@ -70,6 +70,10 @@ void tellReadError(Desktop& desktop, const std::string& readError);
 
 void tellMixedLineEnds(Desktop& desktop, const std::string& pathText, const common::ReadInfo& info);
 
+// Memory ran out while the file at pathText was read or shown: tells the user that the file is too
+// large to open, naming it and its size, and that nothing was changed.
+void tellTooLarge(Desktop& desktop, const std::string& pathText);
+
 // A text prompt; "" for Cancel or an empty answer.
 std::string ask(Desktop& desktop, const std::string& text, const std::string& title,
                 const std::string& defaultAnswer);

@@ -48,12 +48,12 @@ constexpr std::size_t headBytes = 16;
 struct SortKey {
   bool number;
   std::uint64_t head[2];
-  const std::string* text;
+  std::string_view text;
   std::size_t at;  // where the text came from
 };
 
-SortKey sortKey(const std::string& text, std::size_t at) {
-  SortKey key{isWholeNumber(text), {0, 0}, &text, at};
+SortKey sortKey(std::string_view text, std::size_t at) {
+  SortKey key{isWholeNumber(text), {0, 0}, text, at};
   for (std::size_t i = 0; i < headBytes; ++i) {
     const char c = i < text.size() ? common::lowerAscii(text[i]) : '\0';
     std::uint64_t& half = key.head[i / 8];
@@ -64,7 +64,7 @@ SortKey sortKey(const std::string& text, std::size_t at) {
 
 // Two texts with equal heads: their first bytes, as far as both reach within the head, are alike
 // but for case, so the comparison without regard to case goes on from there.
-bool lessAfterEqualHeads(const std::string& a, const std::string& b) {
+bool lessAfterEqualHeads(std::string_view a, std::string_view b) {
   std::size_t i = std::min({a.size(), b.size(), headBytes});
   while (i < a.size() && i < b.size() && common::lowerAscii(a[i]) == common::lowerAscii(b[i])) ++i;
   if (i == a.size() || i == b.size()) {
@@ -77,40 +77,47 @@ bool lessAfterEqualHeads(const std::string& a, const std::string& b) {
 
 bool keyBefore(const SortKey& a, const SortKey& b) {
   if (a.number != b.number) return a.number;
-  if (a.number) return compareWholeNumbers(*a.text, *b.text) < 0;
+  if (a.number) return compareWholeNumbers(a.text, b.text) < 0;
   if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
   if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-  return lessAfterEqualHeads(*a.text, *b.text);
+  return lessAfterEqualHeads(a.text, b.text);
 }
+
+// Sorts keys stably: equal texts keep the order of where they came from.
+void sortKeys(std::vector<SortKey>& keys) { std::stable_sort(keys.begin(), keys.end(), keyBefore); }
 
 }  // namespace
 
 Grid::Grid(Form& owner, std::string name) : Control(owner, std::move(name)) {
-  cells_.resize(static_cast<std::size_t>(rows_ * cols_));
+  texts_.resize(static_cast<std::size_t>(rows_ * cols_));
   colWidths_.assign(static_cast<std::size_t>(cols_), 0);
 }
 
-Grid::Cell* Grid::cell(int row, int col) {
-  return const_cast<Cell*>(std::as_const(*this).cell(row, col));
-}
-
-const Grid::Cell* Grid::cell(int row, int col) const {
-  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return nullptr;
-  return &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-                 static_cast<std::size_t>(col)];
+long long Grid::cellAt(int row, int col) const {
+  if (row < 0 || row >= rows_ || col < 0 || col >= cols_) return -1;
+  return static_cast<long long>(row) * cols_ + col;
 }
 
 template <typename T>
 void Grid::setCurrentFormat(T CellFormat::*field, T value) {
-  if (Cell* c = cell(row_, col_)) {
-    c->format.*field = value;
-    changed();
+  const long long at = cellAt(row_, col_);
+  if (at < 0) return;
+  const auto found = formats_.find(static_cast<std::size_t>(at));
+  CellFormat format = found == formats_.end() ? CellFormat{} : found->second;
+  format.*field = value;
+  if (format == CellFormat{}) {
+    if (found != formats_.end()) formats_.erase(found);
+  } else {
+    formats_[static_cast<std::size_t>(at)] = format;
   }
+  changed();
 }
 
 void Grid::setRows(int rows) {
   rows_ = std::max(rows, 0);
-  cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+  const std::size_t cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_);
+  texts_.resize(cells);
+  std::erase_if(formats_, [cells](const auto& format) { return format.first >= cells; });
   fixedRows_ = std::min(fixedRows_, rows_);
   row_ = clampOrLow(row_, 0, rows_ - 1);
   topRow_ = clampOrLow(topRow_, fixedRows_, rows_ - 1);
@@ -121,11 +128,18 @@ void Grid::setCols(int cols) {
   const auto rowCount = static_cast<std::size_t>(rows_);
   const auto oldCols = static_cast<std::size_t>(cols_),
              newCols = static_cast<std::size_t>(std::max(cols, 0));
-  std::vector<Cell> cells(rowCount * newCols);
-  for (std::size_t r = 0; r < rowCount; ++r)
-    for (std::size_t c = 0; c < std::min(oldCols, newCols); ++c)
-      cells[r * newCols + c] = std::move(cells_[r * oldCols + c]);
-  cells_ = std::move(cells);
+  common::TextList texts;
+  texts.resize(rowCount * newCols);
+  std::unordered_map<std::size_t, CellFormat> formats;
+  for (std::size_t r = 0; r < rowCount; ++r) {
+    for (std::size_t c = 0; c < std::min(oldCols, newCols); ++c) {
+      texts.set(r * newCols + c, texts_[r * oldCols + c]);
+      if (const auto found = formats_.find(r * oldCols + c); found != formats_.end())
+        formats[r * newCols + c] = found->second;
+    }
+  }
+  texts_ = std::move(texts);
+  formats_ = std::move(formats);
   cols_ = static_cast<int>(newCols);
   colWidths_.resize(static_cast<std::size_t>(cols_), 0);
   fixedCols_ = std::min(fixedCols_, cols_);
@@ -145,21 +159,37 @@ void Grid::setFixedCols(int fixedCols) {
 }
 
 std::string Grid::textMatrix(int row, int col) const {
-  const Cell* c = cell(row, col);
-  return c ? c->text : std::string();
+  const long long at = cellAt(row, col);
+  return at < 0 ? std::string() : std::string(texts_[static_cast<std::size_t>(at)]);
 }
 
 void Grid::setTextMatrix(int row, int col, std::string text) {
-  Cell* c = cell(row, col);
-  if (!c) return;
-  c->text = std::move(text);
+  const long long at = cellAt(row, col);
+  if (at < 0) return;
+  texts_.set(static_cast<std::size_t>(at), text);
+  changed();
+}
+
+void Grid::fillColumn(int col, int firstRow, const common::TextList& texts,
+                      const std::vector<std::size_t>& order) {
+  if (col < 0 || col >= cols_ || firstRow < 0) return;
+  const std::size_t count =
+      std::min(order.size(), static_cast<std::size_t>(std::max(rows_ - firstRow, 0)));
+  std::size_t bytes = 0;
+  for (std::size_t k = 0; k < count; ++k) bytes += texts[order[k]].size();
+  texts_.reserve(0, bytes);
+  for (std::size_t k = 0; k < count; ++k)
+    texts_.set(static_cast<std::size_t>(cellAt(firstRow + static_cast<int>(k), col)),
+               texts[order[k]]);
   changed();
 }
 
 const CellFormat& Grid::cellFormat(int row, int col) const {
   static const CellFormat none;
-  const Cell* c = cell(row, col);
-  return c ? c->format : none;
+  const long long at = cellAt(row, col);
+  if (at < 0) return none;
+  const auto found = formats_.find(static_cast<std::size_t>(at));
+  return found == formats_.end() ? none : found->second;
 }
 
 int Grid::colWidth(int col) const {
@@ -210,46 +240,71 @@ void Grid::setTopRow(int row) {
 }
 
 void Grid::clear() {
-  for (Cell& c : cells_) c = Cell{};
+  texts_.clear();
+  texts_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+  formats_.clear();
   changed();
 }
 
 void Grid::sort() {
   if (col_ < 0 || col_ >= cols_ || fixedRows_ >= rows_) return;
-  std::vector<SortKey> keys;
-  keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
-  for (int r = fixedRows_; r < rows_; ++r)
-    keys.push_back(sortKey(cell(r, col_)->text, static_cast<std::size_t>(r)));
-  // Rows already in order stay where they are, as a stable sort would leave them.
-  if (std::is_sorted(keys.begin(), keys.end(), keyBefore)) {
+  auto keyOf = [this](int r) {
+    return sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))], static_cast<std::size_t>(r));
+  };
+  // Rows already in order stay where they are, as a stable sort would leave them; that is found
+  // row by row, with no keys kept.
+  bool inOrder = true;
+  for (int r = fixedRows_ + 1; r < rows_ && inOrder; ++r)
+    inOrder = !keyBefore(keyOf(r), keyOf(r - 1));
+  if (inOrder) {
     changed();
     return;
   }
-  std::stable_sort(keys.begin(), keys.end(), keyBefore);
+  std::vector<SortKey> keys;
+  keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
+  for (int r = fixedRows_; r < rows_; ++r) keys.push_back(keyOf(r));
+  sortKeys(keys);
+  // Whole rows move, texts and formats: cell number k of the sorted grid is cell order[k].
   const auto width = static_cast<std::size_t>(cols_);
-  std::vector<Cell> sorted;
-  sorted.reserve(cells_.size());
-  std::move(cells_.begin(), cells_.begin() + static_cast<std::ptrdiff_t>(fixedRows_ * width),
-            std::back_inserter(sorted));
-  for (const SortKey& key : keys) {
-    const auto first = cells_.begin() + static_cast<std::ptrdiff_t>(key.at * width);
-    std::move(first, first + static_cast<std::ptrdiff_t>(width), std::back_inserter(sorted));
+  std::vector<std::size_t> order;
+  order.reserve(texts_.size());
+  for (std::size_t k = 0; k < static_cast<std::size_t>(fixedRows_) * width; ++k) order.push_back(k);
+  for (const SortKey& key : keys)
+    for (std::size_t c = 0; c < width; ++c) order.push_back(key.at * width + c);
+  keys = {};
+  if (!formats_.empty()) {
+    std::vector<std::size_t> where(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) where[order[k]] = k;
+    std::unordered_map<std::size_t, CellFormat> formats;
+    for (const auto& [at, format] : formats_) formats[where[at]] = format;
+    formats_ = std::move(formats);
   }
-  cells_ = std::move(sorted);
+  texts_.reorder(order);
   changed();
 }
 
-void sortInGridOrder(std::vector<std::size_t>& positions, const std::vector<std::string>& texts) {
+namespace {
+template <typename Texts>
+void sortPositions(std::vector<std::size_t>& positions, const Texts& texts) {
   std::vector<SortKey> keys;
   keys.reserve(positions.size());
   for (std::size_t at : positions) keys.push_back(sortKey(texts[at], at));
-  std::stable_sort(keys.begin(), keys.end(), keyBefore);
+  sortKeys(keys);
   for (std::size_t i = 0; i < keys.size(); ++i) positions[i] = keys[i].at;
+}
+}  // namespace
+
+void sortInGridOrder(std::vector<std::size_t>& positions, const std::vector<std::string>& texts) {
+  sortPositions(positions, texts);
+}
+
+void sortInGridOrder(std::vector<std::size_t>& positions, const common::TextList& texts) {
+  sortPositions(positions, texts);
 }
 
 // A person can only select a scrolling cell: a click on a fixed header cell selects nothing.
 void Grid::selectCell(int row, int col) {
-  if (!canAct() || !cell(row, col) || row < fixedRows_ || col < fixedCols_) return;
+  if (!canAct() || cellAt(row, col) < 0 || row < fixedRows_ || col < fixedCols_) return;
   row_ = row;
   col_ = col;
   changed();

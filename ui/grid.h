@@ -5,8 +5,10 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "common/text_list.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -32,7 +34,11 @@ class Grid : public Control {
   int fixedCols() const { return fixedCols_; }
   void setFixedCols(int);
 
-  std::string textMatrix(int row, int col) const;        // "" outside the grid
+  std::string textMatrix(int row, int col) const;  // "" outside the grid
+  // Fills a column at once: row firstRow + k gets texts[order[k]] (rows past the grid are left
+  // out). For lists of many rows, as setTextMatrix row by row would fill them.
+  void fillColumn(int col, int firstRow, const common::TextList& texts,
+                  const std::vector<std::size_t>& order);
   void setTextMatrix(int row, int col, std::string);     // outside the grid: nothing
   const CellFormat& cellFormat(int row, int col) const;  // a default format outside the grid
 
@@ -78,23 +84,23 @@ class Grid : public Control {
   void pressReturn(int row);
 
  private:
-  struct Cell {
-    std::string text;
-    CellFormat format;
-  };
-  Cell* cell(int row, int col);
-  const Cell* cell(int row, int col) const;
+  // The index of cell (row, col) in texts_, or -1 outside the grid.
+  long long cellAt(int row, int col) const;
   template <typename T>
   void setCurrentFormat(T CellFormat::*field, T value);  // outside the grid: nothing
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, topRow_ = 1, returnCol_ = -1;
-  std::vector<Cell> cells_;  // row by row: cell (row, col) is cells_[row * cols_ + col]
+  // The cells row by row: cell (row, col) is number row * cols_ + col. Their texts in one buffer;
+  // formats only of the cells whose format is not the default one.
+  common::TextList texts_;
+  std::unordered_map<std::size_t, CellFormat> formats_;
   std::vector<int> colWidths_;
 };
 
 // Puts positions into `texts` in the order Grid::sort gives rows holding those texts, stably: for
 // filling a grid's rows already in order, which its sort then leaves as they are.
 void sortInGridOrder(std::vector<std::size_t>& positions, const std::vector<std::string>& texts);
+void sortInGridOrder(std::vector<std::size_t>& positions, const common::TextList& texts);
 
 }  // namespace ui

@@ -347,7 +347,7 @@ bool Form18::saveVenues(const std::vector<std::string>& lines) {
 void Form18::Command1_Click() {
   // Only the shown venue changes, even when another venue bears the same name.
   const int record = shownRecord();
-  std::vector<std::string> lines = List2.items();
+  std::vector<std::string> lines = List2.texts().strings();
   if (record >= 0) {
     lines[line(record, venue_file::nameLine)] = venuename.caption();
     lines[line(record, venue_file::cityStateLine)] = citystate.caption();
@@ -392,8 +392,8 @@ void Form18::Command11_Click() {
 
 void Form18::Command2_Click() {
   Command6_Click();
-  const std::string name = venue_file::firstFreeName(List2.items());
-  std::vector<std::string> lines = List2.items();
+  const std::string name = venue_file::firstFreeName(List2.texts().strings());
+  std::vector<std::string> lines = List2.texts().strings();
   const int record = static_cast<int>(lines.size());
   for (std::string& text : venue_file::newVenue(name)) lines.push_back(std::move(text));
   // The new venue is in the file before the user edits it.
@@ -420,7 +420,7 @@ void Form18::Command3_Click() {
   }
   // Only the shown venue goes, even when another venue bears the same name.
   const int record = shownRecord();
-  std::vector<std::string> lines = List2.items();
+  std::vector<std::string> lines = List2.texts().strings();
   if (record >= 0) lines.erase(lines.begin() + record, lines.begin() + record + recordLines);
   if (!saveVenues(lines)) return;
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "bench/support/heap.h"
 #include "common/dates.h"
 #include "common/line_file.h"
 #include "promotion/promotion_file.h"
@@ -82,13 +83,29 @@ void write(const fs::path& path, const std::vector<std::string>& lines) {
   if (!common::writeLines(path.string(), lines)) std::abort();
 }
 
-void makeFolder(const fs::path& root, std::size_t count) {
+void writeRosterOf(const fs::path& path, std::size_t count, Records records) {
+  // Written one wrestler at a time, so that a roster of a million is never held whole.
+  const std::string empty;
+  roster_file::WrestlerRecord current;
+  std::size_t at = static_cast<std::size_t>(-1);
+  if (!common::writeLines(path.string(), count * roster_file::fieldCount,
+                          [&](std::size_t k) -> const std::string& {
+                            if (records == Records::Empty) return empty;
+                            if (k / roster_file::fieldCount != at) {
+                              at = k / roster_file::fieldCount;
+                              current = wrestler(at);
+                            }
+                            return current[k % roster_file::fieldCount];
+                          }))
+    std::abort();
+}
+
+void makeFolder(const fs::path& root, std::size_t count, Records records) {
   // The editor writes only inside its game folder, the current folder.
   fs::current_path(root);
   for (const char* folder : {"Data", "Images", "Scenarios"}) fs::create_directories(root / folder);
   write(root / "Data" / "maindata.vl1", {"Vorlune", "1.3", "Monday", "1", "March", "2004"});
-  if (!roster_file::writeRoster((root / "Data" / "wrestlers.vl1").string(), generatedRoster(count)))
-    std::abort();
+  writeRosterOf(root / "Data" / "wrestlers.vl1", count, records);
 
   // 200 promotions, each with a next big show a few weeks after the start date.
   for (int p = 0; p < 200; ++p) {
@@ -117,7 +134,7 @@ void makeFolder(const fs::path& root, std::size_t count) {
 }
 
 struct Folders {
-  std::map<std::size_t, std::string> byCount;
+  std::map<std::pair<std::size_t, Records>, std::string> byCount;
   ~Folders() {
     std::error_code ignored;
     fs::current_path(fs::temp_directory_path(), ignored);
@@ -139,16 +156,37 @@ std::vector<roster_file::WrestlerRecord> generatedRoster(std::size_t count) {
   return records;
 }
 
-const std::string& useGameFolder(std::size_t count) {
-  std::string& path = folders().byCount[count];
+const std::string& useGameFolder(std::size_t count, Records records) {
+  std::string& path = folders().byCount[{count, records}];
   if (path.empty()) {
     std::string pattern = (fs::temp_directory_path() / "duvazari-bench-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) std::abort();
     path = pattern;
-    makeFolder(path, count);
+    makeFolder(path, count, records);
   }
   fs::current_path(path);
   return path;
+}
+
+std::string longPromotion(std::size_t lines) {
+  const std::string name = "long" + std::to_string(lines) + ".fed";
+  const fs::path path = fs::path("Data") / name;
+  if (fs::exists(path)) return name;
+  const std::vector<std::string>& promotion = promotion_file::templateLines();
+  std::string extra;
+  if (!common::writeLines(path.string(), lines, [&](std::size_t k) -> const std::string& {
+        if (k < promotion.size()) return promotion[k];
+        extra = "Extra line " + std::to_string(k);
+        return extra;
+      }))
+    std::abort();
+  return name;
+}
+
+void countMemory(benchmark::State& state, std::size_t base, const std::string& file) {
+  const std::size_t peak = heapPeak();
+  state.counters["peak_bytes"] = static_cast<double>(peak > base ? peak - base : 0);
+  state.counters["file_bytes"] = static_cast<double>(fs::file_size(file));
 }
 
 ui::Answer QuietDesktop::message(const std::string&, ui::Buttons buttons, ui::Icon,

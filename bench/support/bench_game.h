@@ -25,9 +25,21 @@ inline const std::string smallPromotion = "SRG";
 // The roster of `count` wrestlers the folders hold, in file order.
 std::vector<roster_file::WrestlerRecord> generatedRoster(std::size_t count);
 
+// What the wrestlers of a game folder's roster hold: the generated wrestlers above (about 230
+// bytes each), or only empty values (31 line ends each).
+enum class Records { Generated, Empty };
+
 // Makes (once) the game folder with a roster of `count` wrestlers and makes it the current
 // folder. Returns its path.
-const std::string& useGameFolder(std::size_t count);
+const std::string& useGameFolder(std::size_t count, Records records = Records::Generated);
+
+// Makes (once) Data/long.fed in the current game folder: a promotion followed by extra lines, so
+// that it has `lines` lines in all. Returns its name.
+std::string longPromotion(std::size_t lines);
+
+// Puts into the benchmark's counters the most heap memory it took beyond `base` (bytes held before
+// the action) and the size of the file it read, so that the table shows them side by side.
+void countMemory(benchmark::State& state, std::size_t base, const std::string& file);
 
 // Answers every message box OK or with the set answer, every prompt with the queued texts in turn
 // (then ""), and counts what it was asked.

@@ -1,7 +1,8 @@
 // The benchmarks' main: runs them as Google Benchmark does, then prints one table of the results
 // in milliseconds. A benchmark named "X_Baseline/N" is the baseline of "X/N" (reading or writing
-// the same file's lines, say), and "X/N" shows its time as a multiple of it. For every operation
-// measured at 10,000 and 100,000, a second table shows how its time grew.
+// the same file's lines, say), and "X/N" shows its time as a multiple of it. One that counted its
+// memory shows the most heap it took beside the size of the file it read, and their ratio. For
+// every operation measured at 10,000 and 100,000, a second table shows how its time grew.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@ struct Result {
   std::string operation;
   long n = -1;
   double milliseconds = 0;
+  double peakBytes = -1, fileBytes = -1;  // -1: not counted
 };
 
 class TableReporter : public benchmark::ConsoleReporter {
@@ -32,6 +34,10 @@ class TableReporter : public benchmark::ConsoleReporter {
       const double seconds =
           run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
       result.milliseconds = seconds * 1000.0;
+      if (const auto peak = run.counters.find("peak_bytes"); peak != run.counters.end())
+        result.peakBytes = peak->second.value;
+      if (const auto file = run.counters.find("file_bytes"); file != run.counters.end())
+        result.fileBytes = file->second.value;
       results_.push_back(result);
     }
   }
@@ -41,13 +47,20 @@ class TableReporter : public benchmark::ConsoleReporter {
     std::map<std::pair<std::string, long>, double> times;
     for (const Result& r : results_) times[{r.operation, r.n}] = r.milliseconds;
 
-    std::printf("\n%-34s %9s %12s %12s\n", "operation", "N", "time (ms)", "x baseline");
+    constexpr double megabyte = 1024.0 * 1024.0;
+    std::printf("\n%-34s %9s %12s %12s %10s %10s %10s\n", "operation", "N", "time (ms)",
+                "x baseline", "peak MB", "file MB", "peak/file");
     for (const Result& r : results_) {
       const auto baseline = times.find({r.operation + "_Baseline", r.n});
       std::printf("%-34s %9s %12.3f", r.operation.c_str(),
                   r.n < 0 ? "" : std::to_string(r.n).c_str(), r.milliseconds);
       if (baseline != times.end() && baseline->second > 0)
         std::printf(" %12.2f", r.milliseconds / baseline->second);
+      else if (r.peakBytes >= 0)
+        std::printf(" %12s", "");
+      if (r.peakBytes >= 0 && r.fileBytes > 0)
+        std::printf(" %10.1f %10.1f %10.2f", r.peakBytes / megabyte, r.fileBytes / megabyte,
+                    r.peakBytes / r.fileBytes);
       std::printf("\n");
     }
 

@@ -91,8 +91,9 @@ TEST(ReadLines, SplitsAtEveryKindOfLineEnd) {
     std::size_t expected = 1000;
     EXPECT_TRUE(common::forEachLine(
                     game.pathText("Data\\case.txt"),
-                    [&](std::size_t count) {
+                    [&](std::size_t count, std::size_t bytes) {
                       EXPECT_TRUE(handed.empty());
+                      EXPECT_EQ(bytes, c.bytes.size());
                       expected = count;
                     },
                     [&](std::string_view line) { handed.emplace_back(line); })
@@ -253,7 +254,8 @@ TEST(ReadLines, FailuresNameTheFileAndLeaveNoLines) {
     EXPECT_TRUE(lines.empty()) << c.pathText;
     bool called = false;
     const common::IoStatus handed = common::forEachLine(
-        c.pathText, [&](std::size_t) { called = true; }, [&](std::string_view) { called = true; });
+        c.pathText, [&](std::size_t, std::size_t) { called = true; },
+        [&](std::string_view) { called = true; });
     EXPECT_EQ(handed.error, status.error);
     EXPECT_FALSE(called) << c.pathText;
   }

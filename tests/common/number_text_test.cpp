@@ -125,3 +125,14 @@ TEST(Hundredths, ShowsTheShortestTextOfOneHundredth) {
 }
 
 }  // namespace
+
+TEST(GroupedCount, GroupsThousandsByCommas) {
+  const std::pair<std::uint64_t, const char*> cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {1000, "1,000"},
+      {32767, "32,767"},
+      {262144000, "262,144,000"},
+      {18446744073709551615ull, "18,446,744,073,709,551,615"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(common::groupedCount(count), text) << count;
+}
