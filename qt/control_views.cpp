@@ -411,12 +411,22 @@ class ChoiceView : public ControlView {
     setColors(widget, QPalette::Base, list_.backColor(), QPalette::Text, list_.foreColor());
   }
 
-  // Typing picks the item ui::TypeAhead finds.
+  // Typing picks the item ui::TypeAhead finds; in a list with no choice yet, the arrows, Home and
+  // End pick as ui::firstArrowPick says (Qt's own would leave a list of one item unpicked).
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (list_.listIndex() < 0 && !(key.modifiers() & ~Qt::KeypadModifier)) {
+      const int caret = static_cast<QListWidget*>(widget_)->currentRow();
+      const int first = ui::firstArrowPick(list_.listCount(), caret, virtualKey(key));
+      if (first >= 0) {
+        act([this, first] { list_.choose(first); });
+        return true;
+      }
+    }
     const int pick = typedPick(
-        typeAhead_, *static_cast<QKeyEvent*>(event), list_.listCount(),
-        [this](int i) { return list_.list(i); }, list_.listIndex());
+        typeAhead_, key, list_.listCount(), [this](int i) { return list_.list(i); },
+        list_.listIndex());
     if (pick == -2) return false;
     if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
     return true;

@@ -219,14 +219,19 @@ void listTopRow(Person& person) {
                                                         std::to_string(list.MSFlexGrid1.topRow()));
 }
 
-// "Edit a Scenario": the keys go to the list of scenarios, and Escape is its "Cancel", which gives
-// them back to "Edit a Scenario".
+// "Edit a Scenario": the keys go to the list of scenarios, whose one scenario the Down arrow picks
+// (the list has no choice yet), and Escape is its "Cancel", which gives them back to "Edit a
+// Scenario".
 void scenarioChooser(Person& person) {
   Form15& start = person.editor.form15;
   person.start();
   if (!person.click(start, "Edit a Scenario") || !start.List1.visible())
     return person.fail("\"Edit a Scenario\" showed no chooser");
   person.expectKeysOn(start, start.List1, "the chooser up");
+  if (start.List1.listCount() != 1 || start.List1.listIndex() != -1)
+    return person.fail("the chooser does not hold one scenario, unpicked");
+  person.press(start, ui::KeyDown, "Down");
+  person.expect(start.List1.listIndex() == 0, "Down did not pick the only scenario");
   person.press(start, ui::KeyEscape, "Escape");
   person.expect(!start.List1.visible(), "Escape left the chooser up");
   person.expectKeysOn(start, start.Command1, "the chooser gone: back on \"Edit a Scenario\"");

@@ -157,6 +157,23 @@ int TypeAhead::type(int count, const std::function<std::string(int)>& item, int 
   return -1;
 }
 
+int firstArrowPick(int count, int caret, int key) {
+  if (count <= 0) return -1;
+  const int from = std::clamp(caret, 0, count - 1);
+  switch (key) {
+    case KeyDown:
+      return std::min(from + 1, count - 1);
+    case KeyUp:
+      return std::max(from - 1, 0);
+    case KeyHome:
+      return 0;
+    case KeyEnd:
+      return count - 1;
+    default:
+      return -1;
+  }
+}
+
 // --- scroll bars -----------------------------------------------------------------------------
 
 bool scrollKey(const HScrollBar& bar, int key, int& value) {

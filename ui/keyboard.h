@@ -79,6 +79,12 @@ class TypeAhead {
   bool started_ = false;
 };
 
+// The item an arrow, Home or End picks in a list that has no choice yet, as Windows' own lists
+// pick it: from the item the list's caret is on (the top one when it has none), Down the next one
+// (the last stays the last), Up the one before (the top stays the top), Home the top one, End
+// the last. So a list of one item is picked by any of them. -1 for another key or an empty list.
+int firstArrowPick(int count, int caret, int key);
+
 // --- scroll bars -----------------------------------------------------------------------------
 
 // The value a key moves a horizontal scroll bar to, as a click on its arrows and track moves it:

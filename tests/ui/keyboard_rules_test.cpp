@@ -261,6 +261,30 @@ TEST(TypeAhead, FindsTheFirstItemFromTheCurrentOne) {
   }
 }
 
+TEST(FirstArrowPick, PicksAsWindowsListsDoInAListWithNoChoice) {
+  const struct {
+    const char* what;
+    int count, caret, key, pick;
+  } cases[] = {
+      {"Down from the top: the second", 5, 0, ui::KeyDown, 1},
+      {"Down in a list of one: the one", 1, 0, ui::KeyDown, 0},
+      {"Down with no caret starts from the top", 5, -1, ui::KeyDown, 1},
+      {"Down on the last stays on it", 5, 4, ui::KeyDown, 4},
+      {"Up on the top stays on it", 5, 0, ui::KeyUp, 0},
+      {"Up from the middle", 5, 3, ui::KeyUp, 2},
+      {"Home", 5, 3, ui::KeyHome, 0},
+      {"End", 5, 1, ui::KeyEnd, 4},
+      {"a caret past the end counts from the last", 3, 7, ui::KeyUp, 1},
+      {"an empty list picks nothing", 0, -1, ui::KeyDown, -1},
+      {"a letter is no arrow", 5, 0, 'A', -1},
+      {"Page Down is left to the list", 5, 0, ui::KeyPageDown, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ui::firstArrowPick(c.count, c.caret, c.key), c.pick);
+  }
+}
+
 // --- scroll bars and grids -----------------------------------------------------------------
 
 TEST(ScrollKey, RightRaisesAsTheRightArrowDoes) {
