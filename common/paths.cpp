@@ -292,7 +292,10 @@ Lookup lookUp(const native::Parts& folder, const std::string& name) {
   Lookup lookup;
   std::vector<native::Entry> entries;
   if (const std::error_code error = native::list(folder, entries)) {
-    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+    // A folder whose path is too long to be listed is no failure of the lookup: the path is kept
+    // as written, and what is done with it tells why it can't be used.
+    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory &&
+        error != std::errc::filename_too_long)
       lookup.error = error;
     return lookup;
   }
