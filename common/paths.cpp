@@ -691,6 +691,11 @@ IoStatus makeFolder(const std::string& pathText) {
     // A link of that name that leads out of the game folder is named as such.
     if (native::inspect(folder.parts).kind == native::Kind::Outside)
       return outsideFailure(folder.shown);
+    // A name Windows can't give a folder ("COM0") is the reason, whatever the system says.
+    if (const std::string problem =
+            folder.parts.empty() ? "" : windowsNameProblem(shownName(folder.parts.back()));
+        !problem.empty())
+      return IoStatus::failure("The folder \"" + folder.shown + "\" could not be made. " + problem);
     return folderFailure(folder.shown, "made", error);
   }
   return IoStatus::success();
