@@ -362,6 +362,22 @@ std::error_code whyNothingIsSeen(const Root& folder, const std::vector<std::wstr
   return {};
 }
 
+// Whether the folder of the last of `names` holds an entry of exactly that name, which Windows
+// can't hold: found by listing the folder, as the name itself can't be given to the system.
+bool heldAnyway(const Root& folder, const std::vector<std::wstring>& names) {
+  if (names.empty()) return false;
+  const std::wstring pattern = joined(folder.path, names, names.size() - 1) + L"\\*";
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool held = false;
+  do held = names.back() == found.cFileName;
+  while (!held && ::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return held;
+}
+
 Info inspectIn(const Root& folder, const WideParts& wide) {
   Info info;
   // A name or a path longer than the system takes is told as such, whatever its own word for it.
@@ -370,7 +386,11 @@ Info inspectIn(const Root& folder, const WideParts& wide) {
     return info;
   }
   // A device's name ("con.fed") is no entry of any folder: nothing of that name is there, and
-  // what the system would open instead is never read nor written (see unusable).
+  // what the system would open instead is never read nor written (see unusable). A name Windows
+  // can't hold is never opened either; where an entry has it all the same (made from the Linux
+  // side, under Wine), that is why it can't be looked at.
+  if (!wide.holdable && wide.valid && !wide.device && heldAnyway(folder, wide.names))
+    info.error = make_error_code(Refused::nameNotHeld);
   if (!wide.valid || !wide.holdable || wide.device) return info;
   const std::wstring path = joined(folder.path, wide.names, wide.names.size());
   const DWORD attributes = ::GetFileAttributesW(path.c_str());  // the last name itself
@@ -413,7 +433,7 @@ Info inspectIn(const Root& folder, const WideParts& wide) {
 std::error_code unusable(const WideParts& wide) {
   if (wide.tooLong) return systemError(ERROR_FILENAME_EXCED_RANGE);
   if (!wide.valid) return systemError(ERROR_FILE_NOT_FOUND);
-  if (!wide.holdable) return systemError(ERROR_INVALID_NAME);
+  if (!wide.holdable) return make_error_code(Refused::nameNotHeld);
   if (wide.device) return make_error_code(Refused::notPlainFile);
   return {};
 }
@@ -552,7 +572,14 @@ std::error_code list(const Parts& parts, std::vector<Entry>& entries) {
     if (name != L"." && name != L".." && toUtf8(name, text)) {
       wide.names.push_back(name);
       const WideParts entry{wide.names, true, holdable(name), namesDevice(name), false};
-      entries.push_back({std::move(text), inspectIn(folder, entry)});
+      Info info;
+      if (entry.holdable && !entry.device) {
+        info = inspectIn(folder, entry);
+      } else {  // never opened by its name: the folder's own word for what it is
+        info.kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::File;
+        info.link = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+      }
+      entries.push_back({std::move(text), info});
       wide.names.pop_back();
     }
     if (!::FindNextFileW(search, &found)) {

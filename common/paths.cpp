@@ -40,6 +40,8 @@ class RefusedCategory : public std::error_category {
         return "it is a link that leads round in a circle";
       case Refused::heldOpen:
         return "another program has the file open";
+      case Refused::nameNotHeld:
+        return "its name is one Windows can't hold";
     }
     return "it could not be used";
   }

@@ -219,8 +219,6 @@ TEST(Names, APathTooLongForTheSystemIsToldSo) {
   }
 }
 
-#ifndef _WIN32
-
 // The names a listing gives, with why the game can't name each ("" where it can).
 std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) {
   std::vector<common::FolderEntry> entries;
@@ -229,6 +227,40 @@ std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) 
   for (const auto& entry : entries) names.emplace_back(entry.name, !entry.unnamed.empty());
   return names;
 }
+
+// Names Windows can't hold, made where they can be (on Linux, or under Wine from the Linux side):
+// each is listed as it is, and on Windows using one says why it can't be.
+TEST(Names, ListsKeepNamesWindowsCanNotHold) {
+  GameFolder game;
+  if (!madeOnLinuxSide(game,
+                       "for f in notes:1.txt x.fed. ok.fed 'a|b.jpg' CON; do "
+                       "printf 'x\\r\\n' > Data/$f; done"))
+    GTEST_SKIP() << "needs the Linux side below Wine";
+  const auto names = listed(game.pathText("Data"));
+  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
+                                                            {"CON", false},
+                                                            {"notes:1.txt", false},
+                                                            {"ok.fed", false},
+                                                            {"x.fed.", false}};
+  EXPECT_EQ(names, wanted);
+  std::vector<std::string> lines;
+  const common::IoStatus read =
+      common::readLines(common::dataFilePath("\\Data\\", "notes:1.txt"), lines);
+  const common::PathState state =
+      common::pathState(common::dataFilePath("\\Data\\", "notes:1.txt"));
+#ifdef _WIN32
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(holds(read.error, "could not be read: its name is one Windows can't hold"))
+      << read.error;
+  EXPECT_EQ(state.what, common::PathState::Unusable);
+  EXPECT_TRUE(holds(state.reason, "its name is one Windows can't hold")) << state.reason;
+#else
+  EXPECT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(state.what, common::PathState::File);
+#endif
+}
+
+#ifndef _WIN32
 
 TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
   GameFolder game;
@@ -279,19 +311,6 @@ TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
       common::pathState(common::dataFilePath("\\Data\\", "Cafe<U+0301>.jpg"));
   EXPECT_EQ(decomposed.what, common::PathState::Unusable);
   EXPECT_TRUE(holds(decomposed.reason, "\"Caf\xE9.jpg\"")) << decomposed.reason;
-}
-
-TEST(Names, ListsKeepNamesWindowsCanNotHold) {
-  GameFolder game;
-  for (const char* file : {"notes:1.txt", "x.fed.", "ok.fed", "a|b.jpg", "CON"})
-    game.write(std::string("Data/") + file, {"x"});
-  const auto names = listed(game.pathText("Data"));
-  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
-                                                            {"CON", false},
-                                                            {"notes:1.txt", false},
-                                                            {"ok.fed", false},
-                                                            {"x.fed.", false}};
-  EXPECT_EQ(names, wanted);
 }
 
 TEST(Names, ANameTooLongToSaveBesideItsTemporaryFileSaysSo) {
