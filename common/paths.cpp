@@ -626,6 +626,8 @@ PathState pathState(const std::string& pathText) {
     state.reason = longName ? "its name is too long for the disk"
                             : "its path is too long for the system (" +
                                   std::to_string(path.shown.size()) + " characters)";
+  } else if (info.error == native::Refused::nameNotHeld) {
+    state.reason = info.error.message();
   } else if (info.error == std::errc::permission_denied) {
     state.reason = "it can't be looked at: permission was denied";
   } else {
