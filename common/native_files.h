@@ -41,6 +41,7 @@ enum class Refused {
   appearedMeanwhile,  // CreateNew: something of that name appeared while the new file was written
   linkLoop,           // links that lead round in a circle
   heldOpen,           // Windows: another program holds the file open and would not let it go
+  nameNotHeld,        // Windows: a name it can't hold ("n:1.fed"), though one is there (Wine)
 };
 const std::error_category& refusedCategory();
 std::error_code make_error_code(Refused refused);
@@ -59,7 +60,8 @@ struct Info {
   bool link = false;  // the last name is itself a link (followed for `kind`)
   FileStamp stamp;    // File and Folder: what is there now (links followed)
   // Missing: why nothing could be looked at, when it is not simply that nothing is there (a folder
-  // on the way that may not be looked into, a name or a path too long); empty otherwise.
+  // on the way that may not be looked into, a name or a path too long, on Windows a name it can't
+  // hold given to an entry that is there); empty otherwise.
   std::error_code error;
 };
 
@@ -68,7 +70,9 @@ Info inspect(const Parts& parts);
 
 struct Entry {
   std::string name;  // as the file system holds it
-  Info info;         // as inspect would say of the folder's parts + name
+  // As inspect would say of the folder's parts + name; on Windows, for a name it can't hold or a
+  // device's name (which it can't be asked about by name), what the folder says of the entry.
+  Info info;
 };
 
 // The entries of a folder, "." and ".." left out, in no particular order.

@@ -266,10 +266,17 @@ struct WideParts {
   bool valid = true;     // every name is UTF-8 (otherwise it names nothing that is there)
   bool holdable = true;  // every name is one Windows can hold
   bool device = false;   // a name on the way is a device's
+  bool tooLong = false;  // a name, or the whole path, is longer than the system takes
 };
 
-WideParts widen(const Parts& parts) {
+// The longest name a folder holds, and the longest path the system takes (in long form), in
+// UTF-16 characters.
+constexpr std::size_t longestName = 255, longestPath = 32767;
+
+// The names of `parts` below the game folder at `folder`.
+WideParts widen(const Root& folder, const Parts& parts) {
   WideParts wide;
+  std::size_t length = folder.path.size();
   for (const std::string& part : parts) {
     std::wstring name;
     if (!toWide(part, name)) {
@@ -278,6 +285,8 @@ WideParts widen(const Parts& parts) {
     }
     if (!holdable(name)) wide.holdable = false;
     if (namesDevice(name)) wide.device = true;
+    length += 1 + name.size();
+    if (name.size() > longestName || length > longestPath) wide.tooLong = true;
     wide.names.push_back(std::move(name));
   }
   return wide;
@@ -333,10 +342,55 @@ std::error_code openInside(const Root& folder, const std::vector<std::wstring>& 
   return error;
 }
 
+// Why nothing could be looked at where `names` lead, when opening them failed with `error`:
+// nothing (no error) when nothing is there, a name or a folder on the way missing. The system
+// says "path not found" also where a file stands on the way, which is told as "not a folder"; a
+// folder on the way that may not be looked into gives its own error.
+std::error_code whyNothingIsSeen(const Root& folder, const std::vector<std::wstring>& names,
+                                 const std::error_code& error) {
+  if (error == systemError(ERROR_FILE_NOT_FOUND)) return {};
+  if (error != systemError(ERROR_PATH_NOT_FOUND)) return error;
+  for (std::size_t k = 1; k < names.size(); ++k) {
+    const DWORD attributes = ::GetFileAttributesW(joined(folder.path, names, k).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+      const DWORD why = ::GetLastError();
+      return why == ERROR_FILE_NOT_FOUND || why == ERROR_PATH_NOT_FOUND ? std::error_code()
+                                                                        : systemError(why);
+    }
+    if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) return systemError(ERROR_DIRECTORY);
+  }
+  return {};
+}
+
+// Whether the folder of the last of `names` holds an entry of exactly that name, which Windows
+// can't hold: found by listing the folder, as the name itself can't be given to the system.
+bool heldAnyway(const Root& folder, const std::vector<std::wstring>& names) {
+  if (names.empty()) return false;
+  const std::wstring pattern = joined(folder.path, names, names.size() - 1) + L"\\*";
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &found,
+                                           FindExSearchNameMatch, nullptr, 0);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool held = false;
+  do held = names.back() == found.cFileName;
+  while (!held && ::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return held;
+}
+
 Info inspectIn(const Root& folder, const WideParts& wide) {
   Info info;
+  // A name or a path longer than the system takes is told as such, whatever its own word for it.
+  if (wide.tooLong) {
+    info.error = systemError(ERROR_FILENAME_EXCED_RANGE);
+    return info;
+  }
   // A device's name ("con.fed") is no entry of any folder: nothing of that name is there, and
-  // what the system would open instead is never read nor written (see unusable).
+  // what the system would open instead is never read nor written (see unusable). A name Windows
+  // can't hold is never opened either; where an entry has it all the same (made from the Linux
+  // side, under Wine), that is why it can't be looked at.
+  if (!wide.holdable && wide.valid && !wide.device && heldAnyway(folder, wide.names))
+    info.error = make_error_code(Refused::nameNotHeld);
   if (!wide.valid || !wide.holdable || wide.device) return info;
   const std::wstring path = joined(folder.path, wide.names, wide.names.size());
   const DWORD attributes = ::GetFileAttributesW(path.c_str());  // the last name itself
@@ -354,8 +408,11 @@ Info inspectIn(const Root& folder, const WideParts& wide) {
   }
   if (error) {
     // Something is there that can't be opened even to look at it.
-    if (attributes != INVALID_FILE_ATTRIBUTES && !info.link)
+    if (attributes != INVALID_FILE_ATTRIBUTES && !info.link) {
       info.kind = (attributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::File;
+    } else {
+      info.error = whyNothingIsSeen(folder, wide.names, error);
+    }
     return info;
   }
   if (::GetFileType(handle.get()) != FILE_TYPE_DISK) {
@@ -374,8 +431,9 @@ Info inspectIn(const Root& folder, const WideParts& wide) {
 
 // The error for a path whose names the system can't be given.
 std::error_code unusable(const WideParts& wide) {
+  if (wide.tooLong) return systemError(ERROR_FILENAME_EXCED_RANGE);
   if (!wide.valid) return systemError(ERROR_FILE_NOT_FOUND);
-  if (!wide.holdable) return systemError(ERROR_INVALID_NAME);
+  if (!wide.holdable) return make_error_code(Refused::nameNotHeld);
   if (wide.device) return make_error_code(Refused::notPlainFile);
   return {};
 }
@@ -482,14 +540,14 @@ char separator() { return '\\'; }
 Info inspect(const Parts& parts) {
   Root folder;
   if (openGameFolder(folder)) return {};
-  return inspectIn(folder, widen(parts));
+  return inspectIn(folder, widen(folder, parts));
 }
 
 std::error_code list(const Parts& parts, std::vector<Entry>& entries) {
   entries.clear();
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  WideParts wide = widen(parts);
+  WideParts wide = widen(folder, parts);
   if (std::error_code error = unusable(wide)) return error;
   SystemHandle handle;
   if (std::error_code error = openInside(folder, wide.names, FILE_READ_ATTRIBUTES, 0, handle))
@@ -513,8 +571,15 @@ std::error_code list(const Parts& parts, std::vector<Entry>& entries) {
     std::string text;
     if (name != L"." && name != L".." && toUtf8(name, text)) {
       wide.names.push_back(name);
-      const WideParts entry{wide.names, true, holdable(name), namesDevice(name)};
-      entries.push_back({std::move(text), inspectIn(folder, entry)});
+      const WideParts entry{wide.names, true, holdable(name), namesDevice(name), false};
+      Info info;
+      if (entry.holdable && !entry.device) {
+        info = inspectIn(folder, entry);
+      } else {  // never opened by its name: the folder's own word for what it is
+        info.kind = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? Kind::Folder : Kind::File;
+        info.link = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+      }
+      entries.push_back({std::move(text), info});
       wide.names.pop_back();
     }
     if (!::FindNextFileW(search, &found)) {
@@ -540,7 +605,7 @@ std::error_code Reader::open(const Parts& parts) {
   handle_.reset();
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(parts);
+  const WideParts wide = widen(folder, parts);
   if (std::error_code error = unusable(wide)) return error;
   auto opened = std::make_unique<Handle>();
   if (std::error_code error =
@@ -576,7 +641,7 @@ std::error_code put(const Parts& parts, WriteMode mode,
   if (stamp) *stamp = {};
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(parts);
+  const WideParts wide = widen(folder, parts);
   if (wide.names.empty() && wide.valid) return make_error_code(Refused::isFolder);
   if (!wide.valid) return systemError(ERROR_INVALID_NAME);
   if (std::error_code error = unusable(wide)) return error;
@@ -670,7 +735,7 @@ std::error_code put(const Parts& parts, WriteMode mode,
 std::error_code makeFolder(const Parts& parts) {
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(parts);
+  const WideParts wide = widen(folder, parts);
   if (wide.names.empty() && wide.valid) return systemError(ERROR_ALREADY_EXISTS);
   if (!wide.valid) return systemError(ERROR_INVALID_NAME);
   if (std::error_code error = unusable(wide)) return error;
@@ -683,7 +748,7 @@ std::error_code makeFolder(const Parts& parts) {
 std::error_code removeFile(const Parts& parts) {
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(parts);
+  const WideParts wide = widen(folder, parts);
   if (wide.names.empty() && wide.valid) return make_error_code(Refused::isFolder);
   if (std::error_code error = unusable(wide)) return error;
   std::wstring into;
@@ -706,7 +771,7 @@ std::error_code removeFile(const Parts& parts) {
 std::error_code removeEmptyFolder(const Parts& parts) {
   Root folder;
   if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(parts);
+  const WideParts wide = widen(folder, parts);
   if (wide.names.empty() && wide.valid) return systemError(ERROR_ACCESS_DENIED);
   if (std::error_code error = unusable(wide)) return error;
   std::wstring into;

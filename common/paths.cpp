@@ -40,6 +40,8 @@ class RefusedCategory : public std::error_category {
         return "it is a link that leads round in a circle";
       case Refused::heldOpen:
         return "another program has the file open";
+      case Refused::nameNotHeld:
+        return "its name is one Windows can't hold";
     }
     return "it could not be used";
   }
@@ -292,7 +294,10 @@ Lookup lookUp(const native::Parts& folder, const std::string& name) {
   Lookup lookup;
   std::vector<native::Entry> entries;
   if (const std::error_code error = native::list(folder, entries)) {
-    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
+    // A folder whose path is too long to be listed is no failure of the lookup: the path is kept
+    // as written, and what is done with it tells why it can't be used.
+    if (error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory &&
+        error != std::errc::filename_too_long)
       lookup.error = error;
     return lookup;
   }
@@ -621,6 +626,8 @@ PathState pathState(const std::string& pathText) {
     state.reason = longName ? "its name is too long for the disk"
                             : "its path is too long for the system (" +
                                   std::to_string(path.shown.size()) + " characters)";
+  } else if (info.error == native::Refused::nameNotHeld) {
+    state.reason = info.error.message();
   } else if (info.error == std::errc::permission_denied) {
     state.reason = "it can't be looked at: permission was denied";
   } else {
@@ -688,6 +695,11 @@ IoStatus makeFolder(const std::string& pathText) {
     // A link of that name that leads out of the game folder is named as such.
     if (native::inspect(folder.parts).kind == native::Kind::Outside)
       return outsideFailure(folder.shown);
+    // A name Windows can't give a folder ("COM0") is the reason, whatever the system says.
+    if (const std::string problem =
+            folder.parts.empty() ? "" : windowsNameProblem(shownName(folder.parts.back()));
+        !problem.empty())
+      return IoStatus::failure("The folder \"" + folder.shown + "\" could not be made. " + problem);
     return folderFailure(folder.shown, "made", error);
   }
   return IoStatus::success();

@@ -1,5 +1,6 @@
 #include "shell/start_window.h"
 
+#include <cctype>
 #include <initializer_list>
 #include <vector>
 
@@ -214,11 +215,12 @@ void Form15::openscenario(const std::string& name) {
   const common::PathState folder =
       common::pathState(common::workingFolder() + "\\Scenarios\\" + name);
   if (folder.what != common::PathState::Folder) {
-    ui::say(editor_.desktop,
-            "The scenario \"" + name + "\" can't be opened.\r\n\r\n" +
-                (folder.what == common::PathState::Unusable
-                     ? folder.reason
-                     : "There is no folder of that name in the Scenarios folder any more."),
+    std::string why = "There is no folder of that name in the Scenarios folder any more.";
+    if (folder.what == common::PathState::Unusable && !folder.reason.empty()) {
+      why = folder.reason + ".";  // a reason, told as a sentence
+      why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    }
+    ui::say(editor_.desktop, "The scenario \"" + name + "\" can't be opened.\r\n\r\n" + why,
             ui::Icon::Exclamation);
     return;
   }

@@ -3,17 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/line_file.h"
 #include "common/paths.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/linux_side.h"
 #include "tests/support/unprivileged.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace {
@@ -124,7 +130,94 @@ TEST(Names, ANameWithACharacterTheCodePageHasNotIsListedMarkedOnEveryPlatform) {
   EXPECT_TRUE(holds(read.error, "the game can't name it")) << read.error;
 }
 
+// What the Linux side of a test makes: on Linux the test itself, under Wine the Linux system below
+// it (Windows programs can't make a FIFO, nor follow a path past the system's length); false
+// where there is none (Windows itself).
+bool madeOnLinuxSide(const GameFolder& game, const std::string& command) {
+#ifdef _WIN32
+  std::string why;
+  if (!hasLinuxSide()) return false;
+  EXPECT_TRUE(runOnLinuxSide(game.root(), command, why)) << why;
+  return true;
+#else
+  EXPECT_EQ(std::system(("cd '" + game.root().string() + "' && { " + command + "; }").c_str()), 0)
+      << command;
+  return true;
+#endif
+}
+
+TEST(Names, PathStateTellsWhyWhatIsThereCanNotBeUsed) {
+  GameFolder game;
+  game.write("Data/plain.txt", {"x"});
+  game.makeFolder("Data/folder.txt");
+  const bool odd = madeOnLinuxSide(game,
+                                   "mkfifo Data/pipe.txt && ln -s /etc/passwd Data/outside.txt && "
+                                   "ln -s plain.txt Data/inside.txt");
+  const struct {
+    std::string name;
+    common::PathState::What what;
+    std::string says;
+    bool odd = false;  // made on the Linux side
+  } cases[] = {
+      {"plain.txt", common::PathState::File, ""},
+      {"inside.txt", common::PathState::File, "", true},
+      {"missing.txt", common::PathState::Missing, ""},
+      {"missing\\under.txt", common::PathState::Missing, ""},
+      {"folder.txt", common::PathState::Folder, ""},
+      {"pipe.txt", common::PathState::Unusable, "not a plain file", true},
+      {"outside.txt", common::PathState::Unusable, "leads outside the game folder", true},
+      {std::string(256, 'n'), common::PathState::Unusable, "its name is too long for the disk"},
+      {"plain.txt\\under", common::PathState::Unusable, "part of the path is not a folder"},
+  };
+  for (const auto& c : cases) {
+    if (c.odd && !odd) continue;
+    const common::PathState state = common::pathState(common::dataFilePath("\\Data\\", c.name));
+    EXPECT_EQ(state.what, c.what) << c.name;
+    EXPECT_TRUE(holds(state.reason, c.says)) << c.name << ": " << state.reason;
+  }
+  EXPECT_EQ(common::pathState(common::dataFilePath("\\Data\\", "plain.txt")).size, 3u);
+
+  // A folder that may not be looked into.
+  game.write("Locked/inside.txt", {"x"});
+  fs::permissions(game.path("Locked"), fs::perms::owner_all | fs::perms::group_all,
+                  fs::perm_options::replace);
+  const auto locked = runUnprivileged(game.root(), [&] {
+    const common::PathState state = common::pathState(game.pathText("Locked\\inside.txt"));
+    return std::to_string(state.what) + state.reason;
+  });
+  if (locked) {
+    EXPECT_EQ(locked->front(), '0' + common::PathState::Unusable) << *locked;
+    EXPECT_TRUE(holds(*locked, "permission was denied")) << *locked;
+  }
+}
+
+// Past what the system takes for a whole path: Linux's 4,096 bytes for folders that are there, and
+// past Windows' 32,767 characters for folders that are not.
+TEST(Names, APathTooLongForTheSystemIsToldSo) {
+  GameFolder game;
+  const std::string part(200, 'd');
+  std::string deep = "Data", past = "Data";
+  while (deep.size() < 4200) deep += "\\" + part;
+  while (past.size() < 33000) past += "\\" + part;
+  std::vector<std::string> paths = {past};
 #ifndef _WIN32
+  // Made one folder at a time from the one before, as a path this long can't be named whole.
+  std::error_code error;
+  for (std::string_view left = deep; !left.empty();) {
+    const std::string name(left.substr(0, left.find('\\')));
+    left.remove_prefix(std::min(left.size(), name.size() + 1));
+    ASSERT_EQ(::mkdir(name.c_str(), 0777) == 0 || errno == EEXIST, true);
+    ASSERT_EQ(::chdir(name.c_str()), 0);
+  }
+  fs::current_path(game.root(), error);
+  paths.push_back(deep);
+#endif
+  for (const std::string& path : paths) {
+    const common::PathState state = common::pathState(game.pathText(path + "\\x.vl1"));
+    EXPECT_EQ(state.what, common::PathState::Unusable) << path.size();
+    EXPECT_TRUE(holds(state.reason, "its path is too long for the system")) << state.reason;
+  }
+}
 
 // The names a listing gives, with why the game can't name each ("" where it can).
 std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) {
@@ -134,6 +227,40 @@ std::vector<std::pair<std::string, bool>> listed(const std::string& folderText) 
   for (const auto& entry : entries) names.emplace_back(entry.name, !entry.unnamed.empty());
   return names;
 }
+
+// Names Windows can't hold, made where they can be (on Linux, or under Wine from the Linux side):
+// each is listed as it is, and on Windows using one says why it can't be.
+TEST(Names, ListsKeepNamesWindowsCanNotHold) {
+  GameFolder game;
+  if (!madeOnLinuxSide(game,
+                       "for f in notes:1.txt x.fed. ok.fed 'a|b.jpg' CON; do "
+                       "printf 'x\\r\\n' > Data/$f; done"))
+    GTEST_SKIP() << "needs the Linux side below Wine";
+  const auto names = listed(game.pathText("Data"));
+  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
+                                                            {"CON", false},
+                                                            {"notes:1.txt", false},
+                                                            {"ok.fed", false},
+                                                            {"x.fed.", false}};
+  EXPECT_EQ(names, wanted);
+  std::vector<std::string> lines;
+  const common::IoStatus read =
+      common::readLines(common::dataFilePath("\\Data\\", "notes:1.txt"), lines);
+  const common::PathState state =
+      common::pathState(common::dataFilePath("\\Data\\", "notes:1.txt"));
+#ifdef _WIN32
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(holds(read.error, "could not be read: its name is one Windows can't hold"))
+      << read.error;
+  EXPECT_EQ(state.what, common::PathState::Unusable);
+  EXPECT_TRUE(holds(state.reason, "its name is one Windows can't hold")) << state.reason;
+#else
+  EXPECT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(state.what, common::PathState::File);
+#endif
+}
+
+#ifndef _WIN32
 
 TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
   GameFolder game;
@@ -184,80 +311,6 @@ TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
       common::pathState(common::dataFilePath("\\Data\\", "Cafe<U+0301>.jpg"));
   EXPECT_EQ(decomposed.what, common::PathState::Unusable);
   EXPECT_TRUE(holds(decomposed.reason, "\"Caf\xE9.jpg\"")) << decomposed.reason;
-}
-
-TEST(Names, ListsKeepNamesWindowsCanNotHold) {
-  GameFolder game;
-  for (const char* file : {"notes:1.txt", "x.fed.", "ok.fed", "a|b.jpg", "CON"})
-    game.write(std::string("Data/") + file, {"x"});
-  const auto names = listed(game.pathText("Data"));
-  const std::vector<std::pair<std::string, bool>> wanted = {{"a|b.jpg", false},
-                                                            {"CON", false},
-                                                            {"notes:1.txt", false},
-                                                            {"ok.fed", false},
-                                                            {"x.fed.", false}};
-  EXPECT_EQ(names, wanted);
-}
-
-TEST(Names, PathStateTellsWhyWhatIsThereCanNotBeUsed) {
-  GameFolder game;
-  game.write("Data/plain.txt", {"x"});
-  game.makeFolder("Data/folder.txt");
-  ASSERT_EQ(::mkfifo(game.path("Data/pipe.txt").c_str(), 0600), 0);
-  fs::create_symlink("/etc/passwd", game.path("Data/outside.txt"));
-  fs::create_symlink("plain.txt", game.path("Data/inside.txt"));
-  const struct {
-    std::string name;
-    common::PathState::What what;
-    std::string says;
-  } cases[] = {
-      {"plain.txt", common::PathState::File, ""},
-      {"inside.txt", common::PathState::File, ""},
-      {"missing.txt", common::PathState::Missing, ""},
-      {"folder.txt", common::PathState::Folder, ""},
-      {"pipe.txt", common::PathState::Unusable, "not a plain file"},
-      {"outside.txt", common::PathState::Unusable, "leads outside the game folder"},
-      {std::string(256, 'n'), common::PathState::Unusable, "name is too long"},
-      {"plain.txt\\under", common::PathState::Unusable, "not a folder"},
-  };
-  for (const auto& c : cases) {
-    const common::PathState state = common::pathState(common::dataFilePath("\\Data\\", c.name));
-    EXPECT_EQ(state.what, c.what) << c.name;
-    EXPECT_TRUE(holds(state.reason, c.says)) << c.name << ": " << state.reason;
-  }
-  EXPECT_EQ(common::pathState(common::dataFilePath("\\Data\\", "plain.txt")).size, 3u);
-
-  // A folder that may not be looked into.
-  game.write("Locked/inside.txt", {"x"});
-  fs::permissions(game.path("Locked"), fs::perms::owner_all | fs::perms::group_all,
-                  fs::perm_options::replace);
-  const auto locked = runUnprivileged(game.root(), [&] {
-    const common::PathState state = common::pathState(game.pathText("Locked\\inside.txt"));
-    return std::to_string(state.what) + state.reason;
-  });
-  if (locked) {
-    EXPECT_EQ(locked->front(), '0' + common::PathState::Unusable) << *locked;
-    EXPECT_TRUE(holds(*locked, "permission was denied")) << *locked;
-  }
-}
-
-TEST(Names, APathTooLongForTheSystemIsToldSo) {
-  GameFolder game;
-  std::string deep = "Data";
-  while (deep.size() < 4200) deep += "/" + std::string(200, 'd');
-  fs::path here = game.root();
-  std::error_code error;
-  // Made one folder at a time from the one before, as a path this long can't be named whole.
-  for (const auto& part : fs::path(deep)) {
-    ASSERT_EQ(::mkdir(part.c_str(), 0777) == 0 || errno == EEXIST, true);
-    ASSERT_EQ(::chdir(part.c_str()), 0);
-  }
-  fs::current_path(game.root(), error);
-  std::string text = deep;
-  std::replace(text.begin(), text.end(), '/', '\\');
-  const common::PathState state = common::pathState(game.pathText(text + "\\x.vl1"));
-  EXPECT_EQ(state.what, common::PathState::Unusable);
-  EXPECT_TRUE(holds(state.reason, "path is too long")) << state.reason;
 }
 
 TEST(Names, ANameTooLongToSaveBesideItsTemporaryFileSaysSo) {

@@ -68,7 +68,8 @@ TEST(WindowsFiles, DeviceNamesAreNeverReadNorWritten) {
     const common::IoStatus made =
         common::makeFolder(game.pathText(std::string("Scenarios\\") + name));
     EXPECT_FALSE(made.ok) << "a folder was made under a device's name";
-    EXPECT_TRUE(has(made.error, "a device")) << made.error;
+    EXPECT_TRUE(has(made.error, "is a name Windows keeps for a device")) << made.error;
+    EXPECT_FALSE(has(made.error, "not a plain file")) << made.error;
   }
   EXPECT_EQ(game.entries("Data"), Lines{});
   EXPECT_EQ(game.entries("Scenarios"), Lines{});

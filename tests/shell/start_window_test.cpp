@@ -9,6 +9,7 @@
 
 #include "tests/shell/shell_session.h"
 #include "tests/support/failing_writes.h"
+#include "tests/support/linux_side.h"
 
 using shelltest::covers;
 using shelltest::enabledStates;
@@ -234,6 +235,36 @@ TEST(StartWindowScenarios, ListsEachScenarioFolderByItsOwnNameOnly) {
   s.editor.form15.Command7.click();
   s.editor.form15.Command1.click();
   EXPECT_EQ(s.editor.form15.List1.listCount(), 4);
+}
+
+// Scenario folders named as Windows can't name a folder, made where they can be (on Linux; under
+// Wine from the Linux side): each is listed; on Windows choosing one says why it can't be opened
+// and opens nothing.
+TEST(StartWindowScenarios, AFolderNamedAsWindowsCanNotNameOneIsListedAndOnWindowsRefusedWithWhy) {
+  Session s;
+#ifdef _WIN32
+  std::string why;
+  if (!hasLinuxSide()) GTEST_SKIP() << "needs the Linux side below Wine";
+  ASSERT_TRUE(runOnLinuxSide(s.folder.root(), "mkdir Scenarios/Wars. 'Scenarios/a|b'", why)) << why;
+#else
+  s.folder.makeFolder("Scenarios/Wars.");
+  s.folder.makeFolder("Scenarios/a|b");
+#endif
+  s.startWithNewGameData();
+  s.editor.form15.Command1.click();  // "Edit a Scenario"
+  ASSERT_EQ(s.editor.form15.List1.items(), (std::vector<std::string>{"a|b", "Wars."}));
+#ifdef _WIN32
+  for (int i : {0, 1}) {
+    s.editor.form15.List1.choose(i);
+    s.editor.form15.Command6.click();  // "OK"
+    ASSERT_FALSE(s.desktop.dialogs().empty());
+    EXPECT_NE(s.desktop.last().text.find("can't be opened.\r\n\r\nIts name is one Windows can't "
+                                         "hold."),
+              std::string::npos)
+        << s.desktop.last().text;
+    EXPECT_FALSE(s.editor.form14.visible());
+  }
+#endif
 }
 
 struct RepairCase {

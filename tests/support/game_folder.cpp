@@ -11,6 +11,7 @@
 #include "common/code_page.h"
 #include "common/line_file.h"
 #include "common/native_files.h"
+#include "tests/support/linux_side.h"
 
 namespace fs = std::filesystem;
 
@@ -60,6 +61,17 @@ GameFolder::~GameFolder() {
   std::error_code error;
   if (!previous_.empty()) fs::current_path(previous_, error);
   if (!root_.empty()) {
+#ifdef _WIN32
+    // Under Wine, what a test made on the Linux side (a FIFO, a name ending in a dot, links that
+    // lead outside, paths past what the short form takes) is taken away there: the Windows side
+    // would hang on a FIFO or leave such entries behind. What is left is the empty folder.
+    std::string why;
+    if (hasLinuxSide() &&
+        runOnLinuxSide(root_, "chmod -R u+rwX . && find . -mindepth 1 -delete", why)) {
+      fs::remove(root_, error);
+      return;
+    }
+#endif
     // Folders a test made read-only must be writable again before they can be removed, and on
     // Windows files marked read-only too.
     for (auto it = fs::recursive_directory_iterator(root_, error);
