@@ -66,7 +66,7 @@ class TextList {
 
   std::string bytes_;
   std::vector<Slot> slots_;
-  std::size_t unused_ = 0;   // bytes of texts replaced or removed, still in the buffer
+  std::size_t unused_ = 0;           // bytes of texts replaced or removed, still in the buffer
   mutable std::uint64_t stamp_ = 0;  // 0: empty, as made
 };
 

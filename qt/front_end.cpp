@@ -249,6 +249,15 @@ void FrontEnd::click(ui::CommandButton& button) {
   act(button.form(), [&button] { button.click(); });
 }
 
+void FrontEnd::paintWhileBusy() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - painted_ < std::chrono::milliseconds(100)) return;
+  painted_ = now;
+  for (const auto& [form, state] : states_) {
+    if (state->window && state->window->isVisible()) state->window->repaint();
+  }
+}
+
 QWidget* FrontEnd::dialogParent() const {
   const ui::Form* owner = dialogOwner();
   return owner ? window(*owner) : nullptr;
