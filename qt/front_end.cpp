@@ -254,7 +254,12 @@ void FrontEnd::paintWhileBusy() {
   if (now - painted_ < std::chrono::milliseconds(100)) return;
   painted_ = now;
   for (const auto& [form, state] : states_) {
-    if (state->window && state->window->isVisible()) state->window->repaint();
+    if (!state->window || !state->window->isVisible()) continue;
+    // Each widget is repainted on its own: repainting the window alone leaves a widget over its
+    // whole width (a heading) as the window that covered it left it.
+    state->window->repaint();
+    for (QWidget* child : state->window->findChildren<QWidget*>())
+      if (child->isVisible()) child->repaint();
   }
 }
 
