@@ -63,9 +63,15 @@ std::string readStartDate(const std::string& dataSetDir, common::WalkDate& start
 // The month of a contract expiry ("March 2004" gives 3): the month name it starts with, followed
 // by a blank; 0 when it starts with none.
 int expiryMonth(const std::string& expiry) {
+  // The twelve patterns are made once: a roster may hold a million expiries.
+  static const std::vector<common::Pattern> months = [] {
+    std::vector<common::Pattern> patterns;
+    for (int m = 1; m <= 12; ++m) patterns.emplace_back(common::monthNames[m - 1] + " *");
+    return patterns;
+  }();
   int month = 0;
   for (int m = 1; m <= 12; ++m)
-    if (common::wildcardMatch(expiry, common::monthNames[m - 1] + " *")) month = m;
+    if (months[static_cast<std::size_t>(m - 1)].matches(expiry)) month = m;
   return month;
 }
 
