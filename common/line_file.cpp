@@ -1,9 +1,14 @@
 #include "common/line_file.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 #include <string_view>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "common/located_path.h"
 #include "common/native_files.h"
@@ -22,6 +27,39 @@ IoStatus tooLarge(const std::string& shown) {
   return IoStatus::failure("The file \"" + shown +
                            "\" is too large to be one of the game's files (it is larger than "
                            "256 MB), so the editor does not read it.");
+}
+
+// The first CR or LF in bytes[from, size), or size. Most lines are short, so the bytes are
+// looked at sixteen at a time where the processor can.
+std::size_t lineEnd(const char* bytes, std::size_t from, std::size_t size) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    const int ends =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, cr), _mm_cmpeq_epi8(block, lf)));
+    if (ends != 0)
+      return i + static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(ends)));
+  }
+#endif
+  while (i < size && bytes[i] != '\r' && bytes[i] != '\n') ++i;
+  return i;
+}
+
+// How many LFs bytes[0, size) holds.
+std::size_t lineFeeds(const char* bytes, std::size_t size) {
+  std::size_t count = 0, i = 0;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+    count += static_cast<std::size_t>(
+        std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))));
+  }
+#endif
+  for (; i < size; ++i) count += bytes[i] == '\n' ? 1 : 0;
+  return count;
 }
 
 // The one rule of the game's line files: a line ends at CR LF, LF or CR; a last line without an
@@ -50,8 +88,7 @@ class LineSplitter {
         }
         noteBare(crLine_);
       }
-      std::size_t end = i;
-      while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+      const std::size_t end = lineEnd(bytes, i, size);
       if (end == size) {  // the line goes on in the next bytes
         current_.append(bytes + i, size - i);
         return;
@@ -176,9 +213,7 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
   // for each LF, and one for a last line without one (only a bare CR before the last line makes
   // more). Then one pass hands them over.
   const bool lastWithoutLf = !bytes.empty() && bytes.back() != '\n';
-  expect(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) +
-             (lastWithoutLf ? 1 : 0),
-         bytes.size());
+  expect(lineFeeds(bytes.data(), bytes.size()) + (lastWithoutLf ? 1 : 0), bytes.size());
   LineSplitter splitter(std::forward<Take>(take));
   splitter.feed(bytes.data(), bytes.size());
   splitter.finish();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <new>
 
@@ -12,7 +13,10 @@ constexpr std::size_t mostBytes = std::numeric_limits<std::uint32_t>::max();
 std::atomic<std::uint64_t> lastStamp{0};
 }  // namespace
 
-void TextList::touch() { stamp_ = ++lastStamp; }
+std::uint64_t TextList::stamp() const {
+  if (stamp_ == unstamped) stamp_ = ++lastStamp;
+  return stamp_;
+}
 
 void TextList::clear() {
   touch();
@@ -92,9 +96,14 @@ void TextList::set(std::size_t i, std::string_view text) {
     if (text.empty()) slot.offset = 0;
     return;
   }
-  const std::string copy(text);  // a view into this buffer would not survive its growth
   unused_ += slot.length;
-  slots_[i] = store(copy);
+  const std::less<const char*> before;
+  if (!before(text.data(), bytes_.data()) && before(text.data(), bytes_.data() + bytes_.size())) {
+    const std::string copy(text);  // a view into this buffer would not survive its growth
+    slots_[i] = store(copy);
+  } else {
+    slots_[i] = store(text);
+  }
   compactIfWasteful();
 }
 

@@ -50,7 +50,9 @@ class TextList {
 
   // A stamp that changes at every change of the list and is never the same for two lists of
   // different texts: a copy made of the texts is up to date while the stamp is what it was.
-  std::uint64_t stamp() const { return stamp_; }
+  // The stamp is drawn when it is asked for after a change, so filling a list text by text costs
+  // no stamp per text.
+  std::uint64_t stamp() const;
 
  private:
   struct Slot {
@@ -59,12 +61,13 @@ class TextList {
   Slot store(std::string_view text);
   void compactIfWasteful();
   void compact();
-  void touch();  // a new stamp
+  void touch() { stamp_ = unstamped; }  // a new stamp, drawn when it is asked for
+  static constexpr std::uint64_t unstamped = ~std::uint64_t{0};
 
   std::string bytes_;
   std::vector<Slot> slots_;
-  std::size_t unused_ = 0;   // bytes of texts replaced or removed, still in the buffer
-  std::uint64_t stamp_ = 0;  // 0: empty, as made
+  std::size_t unused_ = 0;           // bytes of texts replaced or removed, still in the buffer
+  mutable std::uint64_t stamp_ = 0;  // 0: empty, as made
 };
 
 }  // namespace common

@@ -249,6 +249,20 @@ void FrontEnd::click(ui::CommandButton& button) {
   act(button.form(), [&button] { button.click(); });
 }
 
+void FrontEnd::paintWhileBusy() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - painted_ < std::chrono::milliseconds(100)) return;
+  painted_ = now;
+  for (const auto& [form, state] : states_) {
+    if (!state->window || !state->window->isVisible()) continue;
+    // Each widget is repainted on its own: repainting the window alone leaves a widget over its
+    // whole width (a heading) as the window that covered it left it.
+    state->window->repaint();
+    for (QWidget* child : state->window->findChildren<QWidget*>())
+      if (child->isVisible()) child->repaint();
+  }
+}
+
 QWidget* FrontEnd::dialogParent() const {
   const ui::Form* owner = dialogOwner();
   return owner ? window(*owner) : nullptr;

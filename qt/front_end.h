@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -72,6 +73,11 @@ class FrontEnd : public ui::WindowOrder {
   // window is shown.
   QWidget* dialogParent() const;
 
+  // During a long action (ui::Desktop::stillBusy): repaints every shown window now, at most every
+  // tenth of a second, from what its widgets show (they were last brought up to date before the
+  // action). No event is taken from the queue, so nothing the person does and no handler runs.
+  void paintWhileBusy();
+
   ui::Control* keysOn(const ui::Form& form) const override;
   void giveKeys(ui::Control& control) override;
 
@@ -103,6 +109,7 @@ class FrontEnd : public ui::WindowOrder {
   std::map<const ui::Form*, std::unique_ptr<FormState>> states_;
   std::map<const ui::Control*, std::unique_ptr<ControlView>> views_;
   std::unique_ptr<QObject> focusWatch_;  // moves the focus rings while the front end lives
+  std::chrono::steady_clock::time_point painted_;  // the last repaint during a long action
 };
 
 // The editor's 19 windows, in the order form1 ... form19.

@@ -233,6 +233,10 @@ std::string QtDesktop::prompt(const std::string& text, const std::string& title,
   return bytes;
 }
 
+void QtDesktop::stillBusy() {
+  if (front_) front_->paintWhileBusy();
+}
+
 void QtDesktop::endProgram() {
   if (front_) {
     front_->endProgram();

@@ -28,6 +28,8 @@ class QtDesktop : public ui::Desktop {
   std::string prompt(const std::string& text, const std::string& title,
                      const std::string& defaultAnswer) override;
   void endProgram() override;
+  // Repaints the windows during a long action (FrontEnd::paintWhileBusy).
+  void stillBusy() override;
 
  private:
   void flush();

@@ -28,6 +28,9 @@ Roster fromLines(std::vector<std::string> lines) {
 
 namespace {
 
+// How many wrestlers are read or written between two calls of stillBusy: about 4,000 lines.
+constexpr std::size_t busyRecords = 128;
+
 // Thrown out of the reading of a roster of more than mostWrestlers wrestlers, before any is kept.
 struct TooMany {
   std::size_t wrestlers, bytes;
@@ -36,7 +39,8 @@ struct TooMany {
 }  // namespace
 
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
-                                   std::size_t& linesFilledIn, common::ReadInfo* info) {
+                                   std::size_t& linesFilledIn, common::ReadInfo* info,
+                                   const std::function<void()>& stillBusy) {
   linesFilledIn = 0;
   for (common::TextList& column : values) column.clear();
   std::size_t field = 0;  // the field of the next line
@@ -57,7 +61,8 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
           values[field].push_back(line);
           if (++field < fieldCount) return;
           field = 0;
-          if (++taken != sample || expected <= sample) return;
+          if (++taken % busyRecords == 0 && stillBusy) stillBusy();
+          if (taken != sample || expected <= sample) return;
           for (common::TextList& column : values) {
             // The rest of the records at the sample's rate, a little over.
             const std::size_t perRecord = column.bytes() / sample + 1;
@@ -117,10 +122,14 @@ common::IoStatus writeRoster(const std::string& pathText,
 }
 
 common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& columns,
-                                    common::FileStamp* stamp) {
+                                    common::FileStamp* stamp,
+                                    const std::function<void()>& stillBusy) {
   return common::writeLines(
       pathText, columns[names]->size() * fieldCount,
-      [&columns](std::size_t k) { return (*columns[k % fieldCount])[k / fieldCount]; },
+      [&columns, &stillBusy](std::size_t k) {
+        if (stillBusy && k % (busyRecords * fieldCount) == 0) stillBusy();
+        return (*columns[k % fieldCount])[k / fieldCount];
+      },
       common::WriteMode::Replace, stamp);
 }
 

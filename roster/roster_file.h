@@ -94,9 +94,11 @@ using ColumnValues = std::array<common::TextList, fieldCount>;
 // record is completed as completeRecords does; linesFilledIn gives the number of fields added. On
 // failure (also a file of more than mostWrestlers wrestlers) the lists are left empty and the
 // status says why. Memory running out while the lists
-// are filled throws std::bad_alloc, with the lists left empty.
+// are filled throws std::bad_alloc, with the lists left empty. `stillBusy`, when given, is called
+// every few thousand lines while the lines are taken.
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
-                                   std::size_t& linesFilledIn, common::ReadInfo* info = nullptr);
+                                   std::size_t& linesFilledIn, common::ReadInfo* info = nullptr,
+                                   const std::function<void()>& stillBusy = {});
 
 // Writes the records, 31 lines each and every line ended by CR LF, replacing the file atomically:
 // a failed write leaves the old file as it was. No records write a file of 0 bytes. `stamp`, when
@@ -111,8 +113,10 @@ common::IoStatus writeRoster(const std::string& pathText,
 using Columns = std::array<const common::TextList*, fieldCount>;
 
 // Writes a roster held as columns, as above; `stamp`, when given, receives the written file's.
+// `stillBusy`, when given, is called every few thousand wrestlers written.
 common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& columns,
-                                    common::FileStamp* stamp = nullptr);
+                                    common::FileStamp* stamp = nullptr,
+                                    const std::function<void()>& stillBusy = {});
 
 // The question a merge asks about a wrestler whose name is already in the roster: given the
 // record there and the one being added, true overwrites the record there.

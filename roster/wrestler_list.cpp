@@ -188,7 +188,7 @@ void Form12::load() {
   try {
     roster_file::ColumnValues values;
     if (common::IoStatus outcome =
-            roster_file::readRosterColumns(path, values, linesFilledIn, &read);
+            roster_file::readRosterColumns(path, values, linesFilledIn, &read, stillBusy());
         !outcome) {
       ui::say(editor_.desktop, "The wrestlers file can't be opened.\r\n\r\n" + outcome.error,
               ui::Icon::Exclamation);
@@ -196,6 +196,7 @@ void Form12::load() {
     }
     Text1.setText("");
     for (std::size_t f = 0; f < fields_.size(); ++f) fields_[f]->setItems(std::move(values[f]));
+    editor_.desktop.stillBusy();
     fillgrid({});
     totalnum.setCaption(std::to_string(wrestlerCount()));
     alignCells();
@@ -225,7 +226,7 @@ bool Form12::saveroster() {
   if (!ui::saveFile(editor_.desktop, path, fileStamp_,
                     [&](common::WriteMode, common::FileStamp* written) {
                       warnGameLimit(roster_file::fileName, names.texts().size());
-                      return roster_file::writeRosterColumns(path, columns(), written);
+                      return roster_file::writeRosterColumns(path, columns(), written, stillBusy());
                     },
                     {"The wrestlers file could not be saved.", ui::Icon::Critical, ""}))
     return false;
@@ -274,9 +275,12 @@ void Form12::fillgrid(const std::vector<bool>& which) {
   for (std::size_t i = 0; i < count; ++i)
     if (which.empty() || which[i]) order.push_back(i);
   ui::sortInGridOrder(order, wrestlerNames);
+  editor_.desktop.stillBusy();
   MSFlexGrid1.setRows(1 + static_cast<int>(order.size()));
   MSFlexGrid1.fillColumn(0, 1, wrestlerNames, order);
+  editor_.desktop.stillBusy();
   MSFlexGrid1.fillColumn(1, 1, promotions, order);
+  editor_.desktop.stillBusy();
   sortGrid(0);
 }
 
@@ -292,7 +296,13 @@ void Form12::alignCells() {
 
 void Form12::sortGrid(int col) {
   MSFlexGrid1.setCol(col);
+  editor_.desktop.stillBusy();
   MSFlexGrid1.sort();
+  editor_.desktop.stillBusy();
+}
+
+std::function<void()> Form12::stillBusy() const {
+  return [this] { editor_.desktop.stillBusy(); };
 }
 
 std::vector<bool> Form12::injuredWrestlers() const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +149,8 @@ class Form12 : public ui::Form {
   void fillgrid(const std::vector<bool>& which);
   void alignCells();
   void sortGrid(int col);
+  // Lets the windows repaint during a long load, sort or save (ui::Desktop::stillBusy).
+  std::function<void()> stillBusy() const;
   std::vector<bool> injuredWrestlers() const;
 
   Editor& editor_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/dates.h"
@@ -15,6 +16,7 @@
 #include "roster/roster_file.h"
 #include "shell/data_set_menu.h"
 #include "shell/main_data.h"
+#include "ui/desktop.h"
 
 namespace data_set_checks {
 
@@ -61,9 +63,15 @@ std::string readStartDate(const std::string& dataSetDir, common::WalkDate& start
 // The month of a contract expiry ("March 2004" gives 3): the month name it starts with, followed
 // by a blank; 0 when it starts with none.
 int expiryMonth(const std::string& expiry) {
+  // The twelve patterns are made once: a roster may hold a million expiries.
+  static const std::vector<common::Pattern> months = [] {
+    std::vector<common::Pattern> patterns;
+    for (int m = 1; m <= 12; ++m) patterns.emplace_back(common::monthNames[m - 1] + " *");
+    return patterns;
+  }();
   int month = 0;
   for (int m = 1; m <= 12; ++m)
-    if (common::wildcardMatch(expiry, common::monthNames[m - 1] + " *")) month = m;
+    if (months[static_cast<std::size_t>(m - 1)].matches(expiry)) month = m;
   return month;
 }
 
@@ -76,42 +84,55 @@ bool expiresByStart(const std::string& expiry, const common::WalkDate& start) {
 }
 
 // The contract expiry pass: one line per contract that runs out too early, then its summary.
-std::string contractExpiries(const std::string& dataSetDir, const common::WalkDate& start) {
+// Only the name and the expiry of each record are kept while the file's lines go by.
+std::string contractExpiries(const std::string& dataSetDir, const common::WalkDate& start,
+                             ui::Desktop& desktop) {
   using roster_file::fileName;
   const std::string path = common::dataFilePath(dataSetDir, fileName);
   if (!common::exists(path))
     return "There is no " + fileName +
            " file in this data set, so no contract expiry dates can be checked." + lineBreak;
-  // Only two fields of each record are looked at, so the records are read in place in the
-  // file's lines rather than copied out of them.
-  std::vector<std::string> lines;
-  if (const common::IoStatus status = common::readLines(path, lines); !status)
-    return "* No contract expiry dates were checked: " + fileName + " could not be read. " +
-           status.error + " *" + lineBreak;
-  const std::size_t linesFilledIn = roster_file::completeRecords(lines);
-  const std::size_t count = lines.size() / roster_file::fieldCount;
 
   std::string report;
   bool flagged = false;
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string* record = &lines[i * roster_file::fieldCount];
-    const std::string& name = record[roster_file::names];
-    // The file may end inside its last record; that record holds only the lines it has.
-    const bool cut = i + 1 == count && linesFilledIn > 0;
-    const std::size_t held = cut ? roster_file::fieldCount - linesFilledIn
-                                 : static_cast<std::size_t>(roster_file::fieldCount);
-    const bool hasExpiry = held > roster_file::expires;
-    if (hasExpiry && expiresByStart(record[roster_file::expires], start)) {
+  // The record being read: its name, its expiry, how many of its lines went by, and whether any
+  // of them holds a character.
+  std::string name, expiry;
+  std::size_t held = 0, records = 0, lines = 0;
+  bool anyText = false;
+  const auto checkExpiry = [&] {
+    if (held > roster_file::expires && expiresByStart(expiry, start)) {
       report += "* " + name + "'s contract expires before the start date. *" + lineBreak;
       flagged = true;
     }
-    if (cut) {
-      report += "* " + fileName + " ends inside the record of " +
-                (name.empty() ? std::string("its last wrestler") : name) + ", which has only " +
-                lineCount(held) + " of its " + std::to_string(roster_file::fieldCount) + "." +
-                (hasExpiry ? "" : " Its contract expiry date could not be checked.") + " *" +
-                lineBreak;
-    }
+  };
+  const common::IoStatus status = common::forEachLine(
+      path, [](std::size_t, std::size_t) {},
+      [&](std::string_view line) {
+        if (++lines % ui::busyStep == 0) desktop.stillBusy();
+        if (held == roster_file::names) name.assign(line);
+        if (held == roster_file::expires) expiry.assign(line);
+        anyText = anyText || !line.empty();
+        if (++held < roster_file::fieldCount) return;
+        checkExpiry();
+        held = 0;
+        anyText = false;
+        ++records;
+      });
+  if (!status)
+    return "* No contract expiry dates were checked: " + fileName + " could not be read. " +
+           status.error + " *" + lineBreak;
+  // The file may end inside its last record; that record holds only the lines it has. A last
+  // piece of only empty lines is a stray line end, no record.
+  if (held > 0 && anyText) {
+    ++records;
+    checkExpiry();
+    report +=
+        "* " + fileName + " ends inside the record of " +
+        (name.empty() ? std::string("its last wrestler") : name) + ", which has only " +
+        lineCount(held) + " of its " + std::to_string(roster_file::fieldCount) + "." +
+        (held > roster_file::expires ? "" : " Its contract expiry date could not be checked.") +
+        " *" + lineBreak;
   }
   if (flagged)
     return report + lineBreak +
@@ -120,7 +141,7 @@ std::string contractExpiries(const std::string& dataSetDir, const common::WalkDa
            "the wrestler editor screen. The randomly created expiry dates always work with your "
            "start date." +
            lineBreak;
-  if (count == 0)
+  if (records == 0)
     return "There are no wrestlers in the " + fileName +
            " file, so no contract expiry dates can be checked." + lineBreak;
   return report + (report.empty() ? "" : lineBreak) + "All contract expiry dates are OK." +
@@ -416,7 +437,8 @@ std::string collectPictures(Form14& hub, const std::string& dataSetDir, const st
 
 }  // namespace
 
-void checkAllDates(Form14& hub) {
+void checkAllDates(Form14& hub, ui::Desktop& desktop) {
+  ui::BusyPointer busy(hub.Command6);
   hub.Label1.setCaption("Results Of The Date Check");
   hub.Text3.setText("");
   const std::string dataSetDir = hub.Text1.text();
@@ -425,7 +447,7 @@ void checkAllDates(Form14& hub) {
   if (const std::string problem = readStartDate(dataSetDir, start); !problem.empty()) {
     report = problem + lineBreak;
   } else {
-    report = contractExpiries(dataSetDir, start);
+    report = contractExpiries(dataSetDir, start, desktop);
     // "Edit The Promotions Files" is disabled exactly when a saved game is being edited.
     if (!hub.Command1.enabled()) {
       report += lineBreak +

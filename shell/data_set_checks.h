@@ -10,11 +10,15 @@
 // Images folder is copied into the scenario's folder on the way; nothing there is ever replaced.
 
 class Form14;
+namespace ui {
+class Desktop;
+}
 
 namespace data_set_checks {
 
 // Runs a check on the hub's data set (Form14.Text1) and shows its report in the results panel.
-void checkAllDates(Form14& hub);
+// The date check reads the whole roster; it lets the windows repaint meanwhile (stillBusy).
+void checkAllDates(Form14& hub, ui::Desktop& desktop);
 void checkScenario(Form14& hub);
 
 }  // namespace data_set_checks

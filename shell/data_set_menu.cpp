@@ -89,7 +89,7 @@ void Form14::Command4_Click() { editor_.form17.load(); }
 
 void Form14::Command5_Click() { editor_.form18.load(); }
 
-void Form14::Command6_Click() { data_set_checks::checkAllDates(*this); }
+void Form14::Command6_Click() { data_set_checks::checkAllDates(*this, editor_.desktop); }
 
 void Form14::Command9_Click() { editor_.form19.load(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What a window needs beyond its controls: modal message boxes, text prompts, ending the program.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -29,7 +30,16 @@ class Desktop {  // everything a window needs beyond its controls
                              const std::string& defaultAnswer) = 0;
   // Ends the program; the caller returns at once, and the front end quits when it regains control.
   virtual void endProgram() = 0;
+  // Called over and over by an action that may take seconds (loading, sorting, saving a large
+  // file), between its steps: the front end repaints its windows as they last were brought up to
+  // date, at most every tenth of a second, so they still show while the hourglass does. Nothing
+  // the person does is taken meanwhile and no handler runs. Without a screen it does nothing.
+  virtual void stillBusy() {}
 };
+
+// How many records or lines a long action goes through between two stillBusy calls: few enough
+// that far less than a tenth of a second passes between them, many enough that they cost nothing.
+inline constexpr std::size_t busyStep = 4096;
 
 // A message box with OK only.
 void say(Desktop& desktop, const std::string& text, Icon icon = Icon::None,

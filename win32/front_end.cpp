@@ -240,6 +240,20 @@ void FrontEnd::quit() {
   PostQuitMessage(0);
 }
 
+void FrontEnd::paintWhileBusy() {
+  const ULONGLONG now = GetTickCount64();
+  if (painted_ != 0 && now - painted_ < 100) return;
+  painted_ = now;
+  // Looking for paint only lets the system note what needs painting (where windows were moved
+  // off the editor's); no message is taken from the queue.
+  MSG message;
+  PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_PAINT);
+  for (const auto& state : forms_) {
+    if (state->window && IsWindowVisible(state->window))
+      RedrawWindow(state->window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+}
+
 HWND FrontEnd::dialogParent() const {
   const ui::Form* owner = dialogOwner();
   return owner ? window(*owner) : nullptr;

@@ -39,6 +39,12 @@ class FrontEnd : public ui::WindowOrder {
   // while a dialog is up, and enabled again after.
   void enableWindows(bool enable, HWND owner);
 
+  // During a long action (ui::Desktop::stillBusy): the parts of the shown windows that need it
+  // are painted now, at most every tenth of a second, from what their controls show (they were
+  // last brought up to date before the action). Only paint is handled: nothing the person does
+  // is taken from the queue, and no handler runs.
+  void paintWhileBusy();
+
   // Pixels of the designs (96 dots an inch) at the screen's own resolution.
   static int scaled(int designPixels);
   // The font of the designs at a pixel size (design pixels), bold or not; owned by the front end.
@@ -121,6 +127,7 @@ class FrontEnd : public ui::WindowOrder {
 
   std::vector<std::unique_ptr<FormState>> forms_;
   std::map<const ui::Control*, ControlState*> controls_;
+  ULONGLONG painted_ = 0;  // when the windows were last painted during a long action
 };
 
 // What the program needs from Windows while it runs: the common controls and COM (for the

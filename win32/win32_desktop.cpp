@@ -185,6 +185,10 @@ std::string Win32Desktop::prompt(const std::string& text, const std::string& tit
   return bytes;
 }
 
+void Win32Desktop::stillBusy() {
+  if (front_) front_->paintWhileBusy();
+}
+
 void Win32Desktop::endProgram() {
   if (front_) {
     front_->endProgram();

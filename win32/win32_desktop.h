@@ -24,6 +24,8 @@ class Win32Desktop : public ui::Desktop {
   ui::Answer message(const std::string& text, ui::Buttons buttons, ui::Icon icon,
                      const std::string& title) override;
   void endProgram() override;
+  // Repaints the windows during a long action (FrontEnd::paintWhileBusy).
+  void stillBusy() override;
   // The front end that dialogs flush first and belong to.
   void attach(FrontEnd& front) { front_ = &front; }
 

@@ -632,6 +632,41 @@ TEST_F(FrontEndTest, HourglassShowsWhileTheHandlerRuns) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// During a long action the windows are painted again from what their widgets show; a click the
+// person gave meanwhile, and work the program queued, wait for the action's end.
+TEST_F(FrontEndTest, PaintingWhileBusyTakesNoInputAndRunsNoHandler) {
+  struct PaintCount : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints;
+      return false;
+    }
+  } counter;
+  int clicks = 0, queued = 0;
+  form.button.onClick = [&] { ++clicks; };
+  auto* button = widgetOf<QPushButton>(form.button);
+  QApplication::processEvents();
+  screen.window(form)->installEventFilter(&counter);
+  const QPointF inside(5, 5);
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QApplication::postEvent(
+        button, new QMouseEvent(type, inside, button->mapToGlobal(inside), Qt::LeftButton,
+                                Qt::LeftButton, Qt::NoModifier));
+  QMetaObject::invokeMethod(
+      qApp, [&queued] { ++queued; }, Qt::QueuedConnection);
+  form.label.setCaption("half way");  // changed by the action, not yet brought to the window
+
+  screen.paintWhileBusy();
+  EXPECT_GE(counter.paints, 1);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(queued, 0);
+  EXPECT_NE(widgetOf<QLabel>(form.label)->text(), "half way");
+
+  QApplication::processEvents();  // the action is over: what waited comes now
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(queued, 1);
+}
+
 TEST_F(FrontEndTest, ImageBoxShowsPicturesAndBlankForOtherFiles) {
   GameFolder game;
   QImage picture(8, 8, QImage::Format_RGB32);

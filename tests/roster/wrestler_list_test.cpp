@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/roster/roster_session.h"
+#include "ui/desktop.h"
 
 namespace {
 
@@ -365,3 +367,52 @@ TEST_F(WrestlerList, EveryControlLiesInsideItsWindow) {
 }
 
 }  // namespace
+
+namespace busy {
+
+// Counts how often the windows' long actions let the screen repaint.
+class CountingDesktop : public ScriptedDesktop {
+ public:
+  void stillBusy() override { ++calls; }
+  int calls = 0;
+};
+
+struct BusySession {
+  GameFolder folder;
+  CountingDesktop desktop;
+  Editor editor{desktop};
+};
+
+// Loading, sorting, saving a roster of thousands of wrestlers and checking its dates let the
+// windows repaint again and again on the way, so none of them holds the screen still.
+TEST(LongActions, LetTheWindowsRepaintOnTheWay) {
+  BusySession s;
+  s.folder.write(rostertest::mainDataFile, rostertest::mainData("2004"));
+  constexpr int count = 3000;  // about 93,000 lines
+  std::vector<roster_file::WrestlerRecord> records;
+  for (int i = 0; i < count; ++i) records.push_back(wrestler("Wrestler " + std::to_string(i)));
+  s.folder.writeBytes(rosterFile, rostertest::rosterBytes(records));
+  Form14& hub = s.editor.form14;
+  Form12& list = s.editor.form12;
+  hub.Text1.setText("\\Data\\");
+  hub.show();
+
+  const auto callsDuring = [&s](const std::function<void()>& action) {
+    const int before = s.desktop.calls;
+    action();
+    return s.desktop.calls - before;
+  };
+  // Every few thousand lines read or written, and between the steps that fill and sort the grid.
+  EXPECT_GE(callsDuring([&] { hub.Command2.click(); }), count / 128);
+  ASSERT_EQ(list.wrestlerCount(), count);
+  EXPECT_GE(callsDuring([&] { list.Command6.click(); }), 1);            // "Sort: Promotion"
+  EXPECT_GE(callsDuring([&] { list.Command5.click(); }), 1);            // "Sort: Name"
+  EXPECT_GE(callsDuring([&] { list.Command4.click(); }), count / 128);  // "Save Changes"
+  EXPECT_EQ(s.folder.bytes(rosterFile), rostertest::rosterBytes(records));
+  list.Command1.click();  // "Done"
+  EXPECT_GE(callsDuring([&] { hub.Command6.click(); }),
+            count * roster_file::fieldCount / static_cast<int>(ui::busyStep));  // "Check All Dates"
+  EXPECT_NE(hub.Text3.text().find("All contract expiry dates are OK."), std::string::npos);
+}
+
+}  // namespace busy

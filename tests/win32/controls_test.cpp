@@ -175,6 +175,23 @@ class Win32Controls : public ::testing::Test {
   HWND handle = nullptr;
 };
 
+// During a long action the parts of the window that need it are painted; a click the person gave
+// meanwhile waits for the action's end.
+TEST_F(Win32Controls, PaintingWhileBusyTakesNoInputAndRunsNoHandler) {
+  HWND button = front.handle(window.cancel);
+  ASSERT_NE(button, nullptr);
+  InvalidateRect(handle, nullptr, TRUE);  // as when a window moved off it
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+
+  front.paintWhileBusy();
+  EXPECT_FALSE(GetUpdateRect(handle, nullptr, FALSE));
+  EXPECT_TRUE(window.heard.empty());
+
+  pump(front);  // the action is over: the click comes now
+  EXPECT_EQ(window.heard, std::vector<std::string>{"cancel"});
+}
+
 TEST_F(Win32Controls, TypedTextReachesTheBoxesAndCharactersTheFilesCantHoldAreRefused) {
   HWND line = childOf(handle, L"Edit", 0);
   HWND lines = childOf(handle, L"Edit", 1);
