@@ -683,7 +683,9 @@ void Form12::Command9_Click() {
   }
   if (!checkRosterName(name, ui::Icon::Critical, fileError)) return;
   const std::string path = editor_.dataFile(name);
-  if (!common::isFile(path)) {
+  // Only a name where nothing is is "no file"; a pipe, a folder or a link leading out of the game
+  // folder there is refused by the read below, with why.
+  if (common::pathState(path).what == common::PathState::Missing) {
     ui::say(editor_.desktop, "No file with that name exists in this directory.", ui::Icon::Critical,
             fileError);
     return;

@@ -116,10 +116,12 @@ struct Rewrite {
   // The action that writes. A file changed on disk since it was read brings a question before it
   // is replaced: `replace` is its answer, queued where it comes (nothing when none is expected).
   std::function<void(Session&, std::optional<bool> replace)> write;
-  std::string failure;               // what the user must be told (in part)
-  std::string success;               // what must not be said
-  std::string failureInTheWay = "";  // when a folder is in the way, if told otherwise
-  bool replaces = true;              // the action rewrites a file that is there already
+  std::string failure;  // what the user must be told (in part)
+  std::string success;  // what must not be said
+  // When a folder is in the way, an action that looks at its target first stops there, asks
+  // nothing and says this ("": it meets the folder when it writes, and says `failure`).
+  std::string failureInTheWay = "";
+  bool replaces = true;  // the action rewrites a file that is there already
 };
 
 const std::vector<Rewrite>& rewrites() {
@@ -145,7 +147,7 @@ const std::vector<Rewrite>& rewrites() {
          s.editor.form12.Command9.click();  // "Export This Roster Into Another Roster File"
        },
        "The wrestlers could not be added to other.vl1.", "Roster exported successfully.",
-       "No file with that name exists in this directory."},
+       "The wrestlers could not be added to other.vl1."},  // refused by its read, asking nothing
       {"promotion save", "Data/test.fed", [](Session& s) { s.openPromotion(); },
        [](Session& s, std::optional<bool> replace) {
          s.answer(replace);

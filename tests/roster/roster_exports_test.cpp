@@ -1,12 +1,18 @@
 // The wrestler list's exports: one promotion's wrestlers to a new roster file, and the whole
 // roster merged into another roster file with a question for each wrestler already there.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "tests/roster/roster_session.h"
 #include "tests/support/unprivileged.h"
@@ -332,6 +338,38 @@ TEST_F(RosterMerge, RefusalsWriteNothingAndChangeNothing) {
     EXPECT_EQ(table(list), before);
     EXPECT_EQ(list.twin(roster_file::names).items(), Names{"from the last merge"});
   }
+}
+
+// A target that is there but can't be used is refused with why, never taken for a missing file.
+TEST_F(RosterMerge, ATargetThatIsNoPlainFileIsRefusedWithWhy) {
+  struct Unusable {
+    const char* what;
+    std::function<void()> make;
+    const char* why;
+  } cases[] = {
+      {"a folder", [&] { folder.makeFolder("Data/other.vl1"); }, "folder"},
+#ifndef _WIN32
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(folder.path("Data/other.vl1").c_str(), 0600), 0); },
+       "not a plain file"},
+#endif
+  };
+  for (const Unusable& target : cases) {
+    SCOPED_TRACE(target.what);
+    writeRoster({d});
+    open();
+    std::filesystem::remove_all(folder.path("Data/other.vl1"));
+    target.make();
+    desktop.forget();
+    desktop.reply("other.vl1");
+    list.Command9.click();
+    ASSERT_EQ(desktop.dialogs().size(), 2u);
+    EXPECT_THAT(desktop.last().text,
+                ::testing::StartsWith("The wrestlers could not be added to other.vl1."));
+    EXPECT_THAT(desktop.last().text, ::testing::HasSubstr(target.why));
+    EXPECT_EQ(desktop.last().icon, ui::Icon::Critical);
+    EXPECT_EQ(table(list), Records{d});
+  }
+  std::filesystem::remove_all(folder.path("Data/other.vl1"));
 }
 
 TEST_F(RosterMerge, ATargetEndingInsideARecordIsLeftAsItIs) {
