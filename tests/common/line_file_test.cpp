@@ -87,27 +87,36 @@ TEST(ReadLines, SplitsAtEveryKindOfLineEnd) {
     lines = {"stale"};
     EXPECT_TRUE(readFirstLines(game.pathText("Data\\case.txt"), 1000, lines).ok);
     EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes);
-    Lines handed;
-    std::size_t expected = 1000;
-    EXPECT_TRUE(common::forEachLine(
-                    game.pathText("Data\\case.txt"),
-                    [&](std::size_t count, std::size_t bytes) {
-                      EXPECT_TRUE(handed.empty());
-                      EXPECT_EQ(bytes, c.bytes.size());
-                      expected = count;
-                    },
-                    [&](std::string_view line) { handed.emplace_back(line); })
-                    .ok);
-    EXPECT_EQ(handed, c.lines) << testing::PrintToString(c.bytes);
-    // Told first how many lines follow: exactly, unless a bare CR ends a line before the last one
-    // (then fewer are foretold, never more).
-    bool bareCrBeforeTheLast = false;
-    for (std::size_t i = 0; i + 1 < c.bytes.size(); ++i)
-      if (c.bytes[i] == '\r' && c.bytes[i + 1] != '\n') bareCrBeforeTheLast = true;
-    if (bareCrBeforeTheLast) {
-      EXPECT_LE(expected, c.lines.size()) << testing::PrintToString(c.bytes);
-    } else {
-      EXPECT_EQ(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+    common::ReadInfo whole;
+    ASSERT_TRUE(readLines(game.pathText("Data\\case.txt"), lines, &whole).ok);
+    // Read in blocks of any size, even a byte (a CR and its LF in two blocks), the file gives the
+    // same lines and finds the same mixed line ends.
+    for (const std::size_t block :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, common::readBlock}) {
+      Lines handed;
+      std::size_t expected = 1000;
+      common::ReadInfo info;
+      EXPECT_TRUE(common::forEachLine(
+                      game.pathText("Data\\case.txt"),
+                      [&](std::size_t count, std::size_t bytes) {
+                        EXPECT_TRUE(handed.empty());
+                        EXPECT_EQ(bytes, c.bytes.size());
+                        expected = count;
+                      },
+                      [&](std::string_view line) { handed.emplace_back(line); }, &info, block)
+                      .ok);
+      EXPECT_EQ(handed, c.lines) << testing::PrintToString(c.bytes) << " in blocks of " << block;
+      EXPECT_EQ(info.mixedLineEndAt, whole.mixedLineEndAt) << testing::PrintToString(c.bytes);
+      // Told first how many lines follow: exactly, unless a bare CR ends a line before the last
+      // one (then fewer are foretold, never more).
+      bool bareCrBeforeTheLast = false;
+      for (std::size_t i = 0; i + 1 < c.bytes.size(); ++i)
+        if (c.bytes[i] == '\r' && c.bytes[i + 1] != '\n') bareCrBeforeTheLast = true;
+      if (bareCrBeforeTheLast) {
+        EXPECT_LE(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+      } else {
+        EXPECT_EQ(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+      }
     }
   }
 }
