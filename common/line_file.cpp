@@ -48,15 +48,21 @@ std::size_t lineEnd(const char* bytes, std::size_t from, std::size_t size) {
   return i;
 }
 
-// How many LFs bytes[0, size) holds.
+// How many LFs bytes[0, size) holds. Where the processor can, sixteen bytes are looked at a time,
+// each lane counting its own LFs for up to 255 blocks before the lanes are added up.
 std::size_t lineFeeds(const char* bytes, std::size_t size) {
   std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    count += static_cast<std::size_t>(
-        std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))));
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    __m128i lanes = zero;
+    for (int blocks = 0; blocks < 255 && i + 16 <= size; ++blocks, i += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(block, lf));  // a match is -1
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
   }
 #endif
   for (; i < size; ++i) count += bytes[i] == '\n' ? 1 : 0;

@@ -101,7 +101,7 @@ bool textBefore(std::string_view a, std::string_view b) {
   const bool numberA = isWholeNumber(a), numberB = isWholeNumber(b);
   if (numberA != numberB) return numberA;
   if (numberA) return compareWholeNumbers(a, b) < 0;
-  return keyBefore(sortKey(a, 0), sortKey(b, 0));
+  return common::lessIgnoringCase(a, b);
 }
 
 // The texts textAt(0) .. textAt(count - 1) in their order: gives where each came from, stably.

@@ -136,6 +136,30 @@ TEST(ReadLines, ALineEndSplitAcrossReadsIsStillOneEnd) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST(ReadLines, TheLinesOfALargeFileAreForetoldExactly) {
+  // Tens of thousands of lines of every length up to 40, most of them empty, so that LFs are
+  // counted far past the 255 blocks of sixteen bytes a count holds at once.
+  GameFolder game;
+  std::string bytes(5000, '\n');  // an LF in every byte: every lane of the count fills up
+  std::size_t count = bytes.size();
+  for (unsigned i = 0; i < 60000; ++i, ++count) {
+    const unsigned n = (i * 2654435761U) >> 9;
+    bytes.append(n % 3 == 0 ? n % 41 : 0, 'x');
+    bytes += n % 5 == 0 ? "\r\n" : "\n";
+  }
+  bytes += "last";
+  ++count;
+  game.writeBytes("Data/many.txt", bytes);
+  std::size_t foretold = 0, handed = 0;
+  ASSERT_TRUE(common::forEachLine(
+                  game.pathText("Data\\many.txt"),
+                  [&](std::size_t lines, std::size_t) { foretold = lines; },
+                  [&](std::string_view) { ++handed; })
+                  .ok);
+  EXPECT_EQ(foretold, count);
+  EXPECT_EQ(handed, count);
+}
+
 TEST(ReadFirstLines, ReadsAtMostTheLinesAskedFor) {
   GameFolder game;
   game.writeBytes("Data/five.txt", "0\r\n1\n2\r3\r\n4");
