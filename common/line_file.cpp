@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -47,15 +48,21 @@ std::size_t lineEnd(const char* bytes, std::size_t from, std::size_t size) {
   return i;
 }
 
-// How many LFs bytes[0, size) holds.
+// How many LFs bytes[0, size) holds. Where the processor can, sixteen bytes are looked at a time,
+// each lane counting its own LFs for up to 255 blocks before the lanes are added up.
 std::size_t lineFeeds(const char* bytes, std::size_t size) {
   std::size_t count = 0, i = 0;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-    count += static_cast<std::size_t>(
-        std::popcount(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, lf)))));
+  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    __m128i lanes = zero;
+    for (int blocks = 0; blocks < 255 && i + 16 <= size; ++blocks, i += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(block, lf));  // a match is -1
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
+             static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
   }
 #endif
   for (; i < size; ++i) count += bytes[i] == '\n' ? 1 : 0;
@@ -203,22 +210,63 @@ IoStatus readAllBytes(const std::string& pathText, std::string& bytes, FileStamp
   return IoStatus::success();
 }
 
-// Reads the whole file and hands its line count, then each line, to the callbacks.
+// Reads the whole file in blocks of at most `block` bytes and hands its line count, then each
+// line, to the callbacks. The file is read twice: first only to count its lines, so the reader can
+// make room for them at once (or refuse them) before it keeps any, then to hand them over. Neither
+// pass holds more than a block of the file. A file that changes between the passes is read as it
+// is the second time; only the count told first is then off.
 template <typename Expect, typename Take>
-IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, ReadInfo* info) {
-  std::string bytes;
-  FileStamp stamp;
-  if (IoStatus status = readAllBytes(pathText, bytes, &stamp); !status) return status;
-  // The reader is told first how many lines follow, so it can make room for them at once: a line
-  // for each LF, and one for a last line without one (only a bare CR before the last line makes
-  // more). Then one pass hands them over.
-  const bool lastWithoutLf = !bytes.empty() && bytes.back() != '\n';
-  expect(lineFeeds(bytes.data(), bytes.size()) + (lastWithoutLf ? 1 : 0), bytes.size());
+IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, ReadInfo* info,
+                   std::size_t block) {
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0;
+  // Hands each block of the file to `use`; on failure gives the status that says why.
+  auto eachBlock = [&](native::Reader& file, const std::string& shown, auto&& use) {
+    if (buffer == nullptr) {
+      // A small file needs no more than its own size (and a byte to find its end).
+      const std::uint64_t wanted = std::max<std::uint64_t>(file.size() + 1, 4096);
+      capacity = static_cast<std::size_t>(std::min<std::uint64_t>(block, wanted));
+      buffer.reset(new char[capacity]);
+    }
+    std::uint64_t total = 0;
+    for (;;) {
+      std::size_t got = 0;
+      if (const std::error_code error = file.read(buffer.get(), capacity, got))
+        return cannotRead(shown, error);
+      if (got == 0) return IoStatus::success();
+      total += got;
+      if (total > largestFile) return tooLarge(shown);  // it grew while it was read
+      use(buffer.get(), got);
+    }
+  };
+
+  // A line for each LF, and one for a last line without one (only a bare CR before the last line
+  // makes more).
+  std::size_t feeds = 0, bytes = 0;
+  char last = '\n';
+  {
+    native::Reader file;
+    std::string shown;
+    if (IoStatus status = openForReading(pathText, file, shown); !status) return status;
+    IoStatus counted = eachBlock(file, shown, [&](const char* data, std::size_t size) {
+      feeds += lineFeeds(data, size);
+      bytes += size;
+      last = data[size - 1];
+    });
+    if (!counted) return counted;
+  }
+  expect(feeds + (last != '\n' ? 1 : 0), bytes);
+
+  native::Reader file;
+  std::string shown;
+  if (IoStatus status = openForReading(pathText, file, shown); !status) return status;
   LineSplitter splitter(std::forward<Take>(take));
-  splitter.feed(bytes.data(), bytes.size());
+  IoStatus split = eachBlock(
+      file, shown, [&splitter](const char* data, std::size_t size) { splitter.feed(data, size); });
+  if (!split) return split;
   splitter.finish();
   if (info != nullptr) {
-    info->stamp = stamp;
+    info->stamp = file.stamp();
     info->mixedLineEndAt = splitter.mixedLineEndAt();
   }
   return IoStatus::success();
@@ -288,15 +336,16 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
   // The whole file: its bytes first, then its lines, with the list made the right size at once.
   IoStatus status = readWhole(
       pathText, [&lines](std::size_t count, std::size_t) { lines.reserve(count); },
-      [&lines](std::string_view line) { lines.emplace_back(line); }, info);
+      [&lines](std::string_view line) { lines.emplace_back(line); }, info, readBlock);
   if (!status) lines.clear();
   return status;
 }
 
 IoStatus forEachLine(const std::string& pathText,
                      const std::function<void(std::size_t, std::size_t)>& expect,
-                     const std::function<void(std::string_view)>& take, ReadInfo* info) {
-  return readWhole(pathText, expect, take, info);
+                     const std::function<void(std::string_view)>& take, ReadInfo* info,
+                     std::size_t block) {
+  return readWhole(pathText, expect, take, info, std::max<std::size_t>(block, 1));
 }
 
 IoStatus readFirstLines(const std::string& pathText, std::size_t count,

@@ -16,6 +16,10 @@ namespace common {
 // No file of the game comes near this size; a larger one is refused rather than read.
 inline constexpr std::uint64_t largestFile = 256ull * 1024 * 1024;
 
+// How many bytes of a file the readers hold at a time: enough that each read costs little, few
+// enough that a large file is never held whole.
+inline constexpr std::size_t readBlock = 1024 * 1024;
+
 // What a reader found besides the lines.
 struct ReadInfo {
   FileStamp stamp;  // the file as it was read
@@ -36,12 +40,14 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
 
 // Reads the whole file as readLines does, but keeps no list of lines: `expect` is told first about
 // how many lines follow (exactly, unless a bare CR ends a line before the last; then more follow)
-// and how many bytes the file holds, then `take` is handed each line in order (its bytes live only
-// during the call). For data kept in lists of its own, read without a copy of every line in
-// between.
+// and how many bytes the file holds, before any line is taken, then `take` is handed each line in
+// order (its bytes live only during the call). For data kept in lists of its own, read without a
+// copy of every line in between. The file is read `block` bytes at a time (a line, or a CR LF
+// pair, may be split between two blocks), so no more than a block of it is held at once.
 IoStatus forEachLine(const std::string& pathText,
                      const std::function<void(std::size_t lines, std::size_t bytes)>& expect,
-                     const std::function<void(std::string_view)>& take, ReadInfo* info = nullptr);
+                     const std::function<void(std::string_view)>& take, ReadInfo* info = nullptr,
+                     std::size_t block = readBlock);
 
 // Reads at most `count` lines from the start of the file (fewer when the file is shorter).
 IoStatus readFirstLines(const std::string& pathText, std::size_t count,

@@ -39,21 +39,24 @@ int compareWholeNumbers(std::string_view a, std::string_view b) {
 int clampOrLow(int value, int lo, int hi) { return hi < lo ? lo : std::clamp(value, lo, hi); }
 
 // The order of two cell texts: whole numbers first, by value; then other texts without regard to
-// ASCII case, ties by their bytes (as common::lessIgnoringCase). Each text's key is made once,
-// then keys are compared. A key's head is the text's first sixteen bytes in lower case, padded
-// with NULs and packed so that comparing two heads compares them: when two heads differ, they
-// alone decide the order of their texts.
+// ASCII case, ties by their bytes (as common::lessIgnoringCase); equal texts by where they came
+// from, so the sort is stable. Each text's key is made once, then keys are compared. A key's head
+// is the text's first sixteen bytes in lower case, padded with NULs and packed so that comparing
+// two heads compares them: when two heads differ, they alone decide the order of their texts. A
+// key is small (32 bytes), so a million of them sort mostly in the processor's cache.
 constexpr std::size_t headBytes = 16;
 
 struct SortKey {
-  bool number;
   std::uint64_t head[2];
-  std::string_view text;
-  std::size_t at;  // where the text came from
+  const char* data;
+  std::uint32_t size;
+  std::uint32_t at;  // where the text came from
+  std::string_view text() const { return {data, size}; }
 };
 
 SortKey sortKey(std::string_view text, std::size_t at) {
-  SortKey key{isWholeNumber(text), {0, 0}, text, at};
+  SortKey key{
+      {0, 0}, text.data(), static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(at)};
   for (std::size_t i = 0; i < headBytes; ++i) {
     const char c = i < text.size() ? common::lowerAscii(text[i]) : '\0';
     std::uint64_t& half = key.head[i / 8];
@@ -63,28 +66,63 @@ SortKey sortKey(std::string_view text, std::size_t at) {
 }
 
 // Two texts with equal heads: their first bytes, as far as both reach within the head, are alike
-// but for case, so the comparison without regard to case goes on from there.
-bool lessAfterEqualHeads(std::string_view a, std::string_view b) {
+// but for case, so the comparison without regard to case goes on from there. -1, 0 (the same
+// bytes) or 1.
+int compareAfterEqualHeads(std::string_view a, std::string_view b) {
   std::size_t i = std::min({a.size(), b.size(), headBytes});
   while (i < a.size() && i < b.size() && common::lowerAscii(a[i]) == common::lowerAscii(b[i])) ++i;
   if (i == a.size() || i == b.size()) {
-    if (a.size() != b.size()) return a.size() < b.size();
-    return a < b;  // bytes, compared as unsigned values
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    const int bytes = a.compare(b);  // bytes, compared as unsigned values
+    return bytes < 0 ? -1 : (bytes > 0 ? 1 : 0);
   }
   return static_cast<unsigned char>(common::lowerAscii(a[i])) <
-         static_cast<unsigned char>(common::lowerAscii(b[i]));
+                 static_cast<unsigned char>(common::lowerAscii(b[i]))
+             ? -1
+             : 1;
 }
 
+// The order of two texts that are not whole numbers, then of where they came from.
 bool keyBefore(const SortKey& a, const SortKey& b) {
-  if (a.number != b.number) return a.number;
-  if (a.number) return compareWholeNumbers(a.text, b.text) < 0;
   if (a.head[0] != b.head[0]) return a.head[0] < b.head[0];
   if (a.head[1] != b.head[1]) return a.head[1] < b.head[1];
-  return lessAfterEqualHeads(a.text, b.text);
+  if (const int order = compareAfterEqualHeads(a.text(), b.text()); order != 0) return order < 0;
+  return a.at < b.at;
 }
 
-// Sorts keys stably: equal texts keep the order of where they came from.
-void sortKeys(std::vector<SortKey>& keys) { std::stable_sort(keys.begin(), keys.end(), keyBefore); }
+// The order of two whole numbers, then of where they came from.
+bool numberBefore(const SortKey& a, const SortKey& b) {
+  if (const int order = compareWholeNumbers(a.text(), b.text()); order != 0) return order < 0;
+  return a.at < b.at;
+}
+
+// Whether text a comes before text b, by the texts alone (false for equal texts).
+bool textBefore(std::string_view a, std::string_view b) {
+  const bool numberA = isWholeNumber(a), numberB = isWholeNumber(b);
+  if (numberA != numberB) return numberA;
+  if (numberA) return compareWholeNumbers(a, b) < 0;
+  return common::lessIgnoringCase(a, b);
+}
+
+// The texts textAt(0) .. textAt(count - 1) in their order: gives where each came from, stably.
+// Every key carries its place, so no two keys are equal and the quicker unstable sort gives the
+// stable order.
+template <typename TextAt>
+std::vector<std::uint32_t> gridOrder(std::size_t count, const TextAt& textAt) {
+  std::vector<SortKey> numbers, others;
+  others.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view text = textAt(i);
+    (isWholeNumber(text) ? numbers : others).push_back(sortKey(text, i));
+  }
+  std::sort(numbers.begin(), numbers.end(), numberBefore);
+  std::sort(others.begin(), others.end(), keyBefore);
+  std::vector<std::uint32_t> order;
+  order.reserve(count);
+  for (const SortKey& key : numbers) order.push_back(key.at);
+  for (const SortKey& key : others) order.push_back(key.at);
+  return order;
+}
 
 }  // namespace
 
@@ -248,30 +286,28 @@ void Grid::clear() {
 
 void Grid::sort() {
   if (col_ < 0 || col_ >= cols_ || fixedRows_ >= rows_) return;
-  auto keyOf = [this](int r) {
-    return sortKey(texts_[static_cast<std::size_t>(cellAt(r, col_))], static_cast<std::size_t>(r));
-  };
+  auto textOf = [this](int r) { return texts_[static_cast<std::size_t>(cellAt(r, col_))]; };
   // Rows already in order stay where they are, as a stable sort would leave them; that is found
   // row by row, with no keys kept.
   bool inOrder = true;
   for (int r = fixedRows_ + 1; r < rows_ && inOrder; ++r)
-    inOrder = !keyBefore(keyOf(r), keyOf(r - 1));
+    inOrder = !textBefore(textOf(r), textOf(r - 1));
   if (inOrder) {
     changed();
     return;
   }
-  std::vector<SortKey> keys;
-  keys.reserve(static_cast<std::size_t>(rows_ - fixedRows_));
-  for (int r = fixedRows_; r < rows_; ++r) keys.push_back(keyOf(r));
-  sortKeys(keys);
+  std::vector<std::uint32_t> rows =
+      gridOrder(static_cast<std::size_t>(rows_ - fixedRows_),
+                [&](std::size_t i) { return textOf(fixedRows_ + static_cast<int>(i)); });
   // Whole rows move, texts and formats: cell number k of the sorted grid is cell order[k].
   const auto width = static_cast<std::size_t>(cols_);
+  const auto fixed = static_cast<std::size_t>(fixedRows_);
   std::vector<std::size_t> order;
   order.reserve(texts_.size());
-  for (std::size_t k = 0; k < static_cast<std::size_t>(fixedRows_) * width; ++k) order.push_back(k);
-  for (const SortKey& key : keys)
-    for (std::size_t c = 0; c < width; ++c) order.push_back(key.at * width + c);
-  keys = {};
+  for (std::size_t k = 0; k < fixed * width; ++k) order.push_back(k);
+  for (const std::uint32_t row : rows)
+    for (std::size_t c = 0; c < width; ++c) order.push_back((fixed + row) * width + c);
+  rows = {};
   if (!formats_.empty()) {
     std::vector<std::size_t> where(order.size());
     for (std::size_t k = 0; k < order.size(); ++k) where[order[k]] = k;
@@ -286,11 +322,12 @@ void Grid::sort() {
 namespace {
 template <typename Texts>
 void sortPositions(std::vector<std::size_t>& positions, const Texts& texts) {
-  std::vector<SortKey> keys;
-  keys.reserve(positions.size());
-  for (std::size_t at : positions) keys.push_back(sortKey(texts[at], at));
-  sortKeys(keys);
-  for (std::size_t i = 0; i < keys.size(); ++i) positions[i] = keys[i].at;
+  const std::vector<std::uint32_t> order = gridOrder(
+      positions.size(), [&](std::size_t i) -> std::string_view { return texts[positions[i]]; });
+  std::vector<std::size_t> sorted;
+  sorted.reserve(order.size());
+  for (const std::uint32_t i : order) sorted.push_back(positions[i]);
+  positions.swap(sorted);
 }
 }  // namespace
 

@@ -87,27 +87,36 @@ TEST(ReadLines, SplitsAtEveryKindOfLineEnd) {
     lines = {"stale"};
     EXPECT_TRUE(readFirstLines(game.pathText("Data\\case.txt"), 1000, lines).ok);
     EXPECT_EQ(lines, c.lines) << testing::PrintToString(c.bytes);
-    Lines handed;
-    std::size_t expected = 1000;
-    EXPECT_TRUE(common::forEachLine(
-                    game.pathText("Data\\case.txt"),
-                    [&](std::size_t count, std::size_t bytes) {
-                      EXPECT_TRUE(handed.empty());
-                      EXPECT_EQ(bytes, c.bytes.size());
-                      expected = count;
-                    },
-                    [&](std::string_view line) { handed.emplace_back(line); })
-                    .ok);
-    EXPECT_EQ(handed, c.lines) << testing::PrintToString(c.bytes);
-    // Told first how many lines follow: exactly, unless a bare CR ends a line before the last one
-    // (then fewer are foretold, never more).
-    bool bareCrBeforeTheLast = false;
-    for (std::size_t i = 0; i + 1 < c.bytes.size(); ++i)
-      if (c.bytes[i] == '\r' && c.bytes[i + 1] != '\n') bareCrBeforeTheLast = true;
-    if (bareCrBeforeTheLast) {
-      EXPECT_LE(expected, c.lines.size()) << testing::PrintToString(c.bytes);
-    } else {
-      EXPECT_EQ(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+    common::ReadInfo whole;
+    ASSERT_TRUE(readLines(game.pathText("Data\\case.txt"), lines, &whole).ok);
+    // Read in blocks of any size, even a byte (a CR and its LF in two blocks), the file gives the
+    // same lines and finds the same mixed line ends.
+    for (const std::size_t block :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, common::readBlock}) {
+      Lines handed;
+      std::size_t expected = 1000;
+      common::ReadInfo info;
+      EXPECT_TRUE(common::forEachLine(
+                      game.pathText("Data\\case.txt"),
+                      [&](std::size_t count, std::size_t bytes) {
+                        EXPECT_TRUE(handed.empty());
+                        EXPECT_EQ(bytes, c.bytes.size());
+                        expected = count;
+                      },
+                      [&](std::string_view line) { handed.emplace_back(line); }, &info, block)
+                      .ok);
+      EXPECT_EQ(handed, c.lines) << testing::PrintToString(c.bytes) << " in blocks of " << block;
+      EXPECT_EQ(info.mixedLineEndAt, whole.mixedLineEndAt) << testing::PrintToString(c.bytes);
+      // Told first how many lines follow: exactly, unless a bare CR ends a line before the last
+      // one (then fewer are foretold, never more).
+      bool bareCrBeforeTheLast = false;
+      for (std::size_t i = 0; i + 1 < c.bytes.size(); ++i)
+        if (c.bytes[i] == '\r' && c.bytes[i + 1] != '\n') bareCrBeforeTheLast = true;
+      if (bareCrBeforeTheLast) {
+        EXPECT_LE(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+      } else {
+        EXPECT_EQ(expected, c.lines.size()) << testing::PrintToString(c.bytes);
+      }
     }
   }
 }
@@ -125,6 +134,30 @@ TEST(ReadLines, ALineEndSplitAcrossReadsIsStillOneEnd) {
   Lines lines;
   ASSERT_TRUE(readLines(game.pathText("Data\\long.txt"), lines).ok);
   EXPECT_EQ(lines, expected);
+}
+
+TEST(ReadLines, TheLinesOfALargeFileAreForetoldExactly) {
+  // Tens of thousands of lines of every length up to 40, most of them empty, so that LFs are
+  // counted far past the 255 blocks of sixteen bytes a count holds at once.
+  GameFolder game;
+  std::string bytes(5000, '\n');  // an LF in every byte: every lane of the count fills up
+  std::size_t count = bytes.size();
+  for (unsigned i = 0; i < 60000; ++i, ++count) {
+    const unsigned n = (i * 2654435761U) >> 9;
+    bytes.append(n % 3 == 0 ? n % 41 : 0, 'x');
+    bytes += n % 5 == 0 ? "\r\n" : "\n";
+  }
+  bytes += "last";
+  ++count;
+  game.writeBytes("Data/many.txt", bytes);
+  std::size_t foretold = 0, handed = 0;
+  ASSERT_TRUE(common::forEachLine(
+                  game.pathText("Data\\many.txt"),
+                  [&](std::size_t lines, std::size_t) { foretold = lines; },
+                  [&](std::string_view) { ++handed; })
+                  .ok);
+  EXPECT_EQ(foretold, count);
+  EXPECT_EQ(handed, count);
 }
 
 TEST(ReadFirstLines, ReadsAtMostTheLinesAskedFor) {

@@ -144,13 +144,19 @@ TEST(MemoryLimit, APromotionOfLinesTooLongForTheMemoryIsReportedAndNothingOpens)
 #ifndef MEMORY_LIMIT_TESTS
   GTEST_SKIP() << "no address space limit here";
 #else
-  // A promotion whose first line alone is 200 MB: under a limit of 512 MB it can't be held.
+  // A promotion whose third line alone is nearly 200 MB: its preview reads only the first two
+  // lines, but opening it must hold that line as it is gathered from the file and as the value
+  // kept, which a limit of 384 MB can't take.
   Opened s;
   const fs::path promotion = s.folder.path("Data/huge.fed");
   writeFilled(promotion, 200 * megabyte, 'x');
+  {
+    std::fstream head(promotion, std::ios::binary | std::ios::in | std::ios::out);
+    head << "Huge\r\nHP\r\n";
+  }
   const auto written = fs::last_write_time(promotion);
 
-  const int outcome = inLimitedChild(512 * megabyte, [&s] {
+  const int outcome = inLimitedChild(384 * megabyte, [&s] {
     s.editor.form14.Text1.setText("\\Data\\");
     s.editor.form14.show();
     s.editor.form14.Command1.click();  // "Edit The Promotions Files"

@@ -107,7 +107,13 @@ TEST(GridSort, SortInGridOrderGivesTheGridsOwnOrder) {
                                     "\xC9mile",
                                     "\xE9mile",
                                     "Zed",
-                                    "zed"};
+                                    "zed",
+                                    "Brock Okafor-Blackwood Jr",
+                                    "brock okafor-blackwood jr",
+                                    "Brock Okafor-Blackwood",
+                                    "Brock Okafor-Blackwood Jr",
+                                    "Brock Okafor-Blackwood \xC9",
+                                    "Brock Okafor-Blackwood \xE9"};
   // Many names alike in their first sixteen letters, in mixed case, some of them twice.
   const char* const starts[] = {"Fenna Halvorsen ", "fenna HALVORSEN ", "Axel Stone ",
                                 "Kofi Lund "};
@@ -125,12 +131,22 @@ TEST(GridSort, SortInGridOrderGivesTheGridsOwnOrder) {
     return t.size() > from &&
            std::all_of(t.begin() + from, t.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  std::stable_sort(expected.begin(), expected.end(), [&](std::size_t a, std::size_t b) {
+  const auto byRule = [&](std::size_t a, std::size_t b) {
     const bool na = isNumber(texts[a]), nb = isNumber(texts[b]);
     if (na != nb) return na;
     if (na) return std::stoll(texts[a]) < std::stoll(texts[b]);
     return common::lessIgnoringCase(texts[a], texts[b]);
-  });
+  };
+  std::stable_sort(expected.begin(), expected.end(), byRule);
+  // Some of the texts, given in another order (as a listing of only some wrestlers gives them):
+  // equal texts stay in the order given.
+  std::vector<std::size_t> some;
+  for (std::size_t i = texts.size(); i-- > 0;)
+    if (i % 3 != 1) some.push_back(i);
+  std::vector<std::size_t> someExpected = some;
+  std::stable_sort(someExpected.begin(), someExpected.end(), byRule);
+  ui::sortInGridOrder(some, texts);
+  EXPECT_EQ(some, someExpected);
   ui::sortInGridOrder(order, texts);
   EXPECT_EQ(order, expected);
 
