@@ -76,7 +76,15 @@ void Form2::File1_Click() {
   const std::string name = File1.fileName();
   if (name.empty()) return;
   std::vector<std::string> lines;
-  const common::IoStatus read = promotion_file::readPreview(editor_.dataFile(name), lines);
+  common::IoStatus read;
+  try {
+    read = promotion_file::readPreview(editor_.dataFile(name), lines);
+  } catch (const std::bad_alloc&) {
+    // A first line too long for the memory the editor can have: nothing is previewed.
+    Label2.setCaption(prompttext());
+    ui::tellTooLarge(editor_.desktop, editor_.dataFile(name));
+    return;
+  }
   if (read && lines.size() >= 2) {
     Label2.setCaption(lines[promotion_file::nameLine]);
     return;

@@ -174,6 +174,34 @@ TEST(MemoryLimit, APromotionOfLinesTooLongForTheMemoryIsReportedAndNothingOpens)
 #endif
 }
 
+TEST(MemoryLimit, APromotionWhoseFirstLineIsTooLongForTheMemoryIsNotPreviewed) {
+#ifndef MEMORY_LIMIT_TESTS
+  GTEST_SKIP() << "no address space limit here";
+#else
+  // The chooser's preview reads the first two lines: here the first alone is 200 MB, more than a
+  // limit of 320 MB lets it gather and keep.
+  Opened s;
+  const fs::path promotion = s.folder.path("Data/huge.fed");
+  writeFilled(promotion, 200 * megabyte, 'x');
+  const auto written = fs::last_write_time(promotion);
+
+  const int outcome = inLimitedChild(320 * megabyte, [&s] {
+    s.editor.form14.Text1.setText("\\Data\\");
+    s.editor.form14.show();
+    s.editor.form14.Command1.click();  // "Edit The Promotions Files"
+    s.editor.form1.Command1.click();   // "Edit an Existing Promotion"
+    Form2& chooser = s.editor.form2;
+    s.desktop.forget();
+    chooser.File1.choose(0);
+    return s.toldTooLarge("Data\\huge.fed", "209,715,200", "more than the memory") &&
+           chooser.visible() && chooser.Label2.caption() == "Select Promotion To Edit";
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(fs::file_size(promotion), 200 * megabyte);
+  EXPECT_EQ(fs::last_write_time(promotion), written);
+#endif
+}
+
 TEST(MemoryLimit, APromotionOfFarMoreLinesThanAnyIsRefusedUnread) {
   Opened s;
   // One line more than the most a promotion file may have.
