@@ -64,6 +64,14 @@ struct Opened {
   Opened() {
     folder.write("Data/maindata.vl1", {"Vorlune", "1.3", "Thursday", "1", "January", "2004"});
   }
+  // The promotion chooser of the new-game data, reached as a person reaches it.
+  Form2& promotionChooser() {
+    editor.form14.Text1.setText("\\Data\\");
+    editor.form14.show();
+    editor.form14.Command1.click();  // "Edit The Promotions Files"
+    editor.form1.Command1.click();   // "Edit an Existing Promotion"
+    return editor.form2;
+  }
   // The one message shown names the file and its size in bytes, says it is too large to open,
   // and why.
   bool toldTooLarge(const std::string& relative, const std::string& grouped,
@@ -157,11 +165,7 @@ TEST(MemoryLimit, APromotionOfLinesTooLongForTheMemoryIsReportedAndNothingOpens)
   const auto written = fs::last_write_time(promotion);
 
   const int outcome = inLimitedChild(384 * megabyte, [&s] {
-    s.editor.form14.Text1.setText("\\Data\\");
-    s.editor.form14.show();
-    s.editor.form14.Command1.click();  // "Edit The Promotions Files"
-    s.editor.form1.Command1.click();   // "Edit an Existing Promotion"
-    Form2& chooser = s.editor.form2;
+    Form2& chooser = s.promotionChooser();
     chooser.File1.choose(0);
     s.desktop.forget();
     chooser.Command1.click();  // "Edit This Promotion"
@@ -186,11 +190,7 @@ TEST(MemoryLimit, APromotionWhoseFirstLineIsTooLongForTheMemoryIsNotPreviewed) {
   const auto written = fs::last_write_time(promotion);
 
   const int outcome = inLimitedChild(320 * megabyte, [&s] {
-    s.editor.form14.Text1.setText("\\Data\\");
-    s.editor.form14.show();
-    s.editor.form14.Command1.click();  // "Edit The Promotions Files"
-    s.editor.form1.Command1.click();   // "Edit an Existing Promotion"
-    Form2& chooser = s.editor.form2;
+    Form2& chooser = s.promotionChooser();
     s.desktop.forget();
     chooser.File1.choose(0);
     return s.toldTooLarge("Data\\huge.fed", "209,715,200", "more than the memory") &&
@@ -208,11 +208,7 @@ TEST(MemoryLimit, APromotionOfFarMoreLinesThanAnyIsRefusedUnread) {
   std::string bytes;
   for (std::size_t i = 0; i <= promotion_file::mostLines; ++i) bytes += "x\r\n";
   s.folder.writeBytes("Data/long.fed", bytes);
-  s.editor.form14.Text1.setText("\\Data\\");
-  s.editor.form14.show();
-  s.editor.form14.Command1.click();
-  s.editor.form1.Command1.click();
-  s.editor.form2.File1.choose(0);
+  s.promotionChooser().File1.choose(0);
   s.desktop.forget();
   s.editor.form2.Command1.click();
   EXPECT_EQ(s.desktop.messageTexts(),
