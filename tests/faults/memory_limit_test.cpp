@@ -148,57 +148,55 @@ TEST(MemoryLimit, ARosterTooLargeToOpenIsReportedUntouchedAndTheHubStaysUsable) 
 #endif
 }
 
-TEST(MemoryLimit, APromotionOfLinesTooLongForTheMemoryIsReportedAndNothingOpens) {
+// Promotions with a line of 200 MB, each in a child under an address space limit: told too
+// large, the chooser still up, nothing opened, the file untouched.
+TEST(MemoryLimit, APromotionWithALineTooLongForTheMemoryIsReportedAndNothingOpens) {
 #ifndef MEMORY_LIMIT_TESTS
   GTEST_SKIP() << "no address space limit here";
 #else
-  // A promotion whose third line alone is nearly 200 MB: its preview reads only the first two
-  // lines, but opening it must hold that line as it is gathered from the file and as the value
-  // kept, which a limit of 384 MB can't take.
-  Opened s;
-  const fs::path promotion = s.folder.path("Data/huge.fed");
-  writeFilled(promotion, 200 * megabyte, 'x');
-  {
-    std::fstream head(promotion, std::ios::binary | std::ios::in | std::ios::out);
-    head << "Huge\r\nHP\r\n";
+  const struct {
+    const char* what;
+    const char* head;  // written over the start of the 200 MB of 'x'
+    std::uint64_t limit;
+    std::function<bool(Opened&, Form2&)> act;  // after the chooser is up; true when as expected
+  } cases[] = {
+      // The preview reads the first two lines only, but opening must hold the third as it is
+      // gathered from the file and as the value kept, which 384 MB can't take.
+      {"the third line, opened", "Huge\r\nHP\r\n", 384 * megabyte,
+       [](Opened& s, Form2& chooser) {
+         chooser.File1.choose(0);
+         s.desktop.forget();
+         chooser.Command1.click();  // "Edit This Promotion"
+         return !s.editor.form3.visible() && chooser.List1.listCount() == 0;
+       }},
+      // The first line, which the preview alone can't gather and keep in 320 MB.
+      {"the first line, previewed", "", 320 * megabyte,
+       [](Opened& s, Form2& chooser) {
+         s.desktop.forget();
+         chooser.File1.choose(0);
+         return chooser.Label2.caption() == "Select Promotion To Edit";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened s;
+    const fs::path promotion = s.folder.path("Data/huge.fed");
+    writeFilled(promotion, 200 * megabyte, 'x');
+    {
+      std::fstream head(promotion, std::ios::binary | std::ios::in | std::ios::out);
+      head << c.head;
+    }
+    const auto written = fs::last_write_time(promotion);
+    const int outcome = inLimitedChild(c.limit, [&s, &c] {
+      Form2& chooser = s.promotionChooser();
+      return c.act(s, chooser) &&
+             s.toldTooLarge("Data\\huge.fed", "209,715,200", "more than the memory") &&
+             chooser.visible();
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(fs::file_size(promotion), 200 * megabyte);
+    EXPECT_EQ(fs::last_write_time(promotion), written);
   }
-  const auto written = fs::last_write_time(promotion);
-
-  const int outcome = inLimitedChild(384 * megabyte, [&s] {
-    Form2& chooser = s.promotionChooser();
-    chooser.File1.choose(0);
-    s.desktop.forget();
-    chooser.Command1.click();  // "Edit This Promotion"
-    return s.toldTooLarge("Data\\huge.fed", "209,715,200", "more than the memory") &&
-           chooser.visible() && !s.editor.form3.visible() && chooser.List1.listCount() == 0;
-  });
-  EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(fs::file_size(promotion), 200 * megabyte);
-  EXPECT_EQ(fs::last_write_time(promotion), written);
-#endif
-}
-
-TEST(MemoryLimit, APromotionWhoseFirstLineIsTooLongForTheMemoryIsNotPreviewed) {
-#ifndef MEMORY_LIMIT_TESTS
-  GTEST_SKIP() << "no address space limit here";
-#else
-  // The chooser's preview reads the first two lines: here the first alone is 200 MB, more than a
-  // limit of 320 MB lets it gather and keep.
-  Opened s;
-  const fs::path promotion = s.folder.path("Data/huge.fed");
-  writeFilled(promotion, 200 * megabyte, 'x');
-  const auto written = fs::last_write_time(promotion);
-
-  const int outcome = inLimitedChild(320 * megabyte, [&s] {
-    Form2& chooser = s.promotionChooser();
-    s.desktop.forget();
-    chooser.File1.choose(0);
-    return s.toldTooLarge("Data\\huge.fed", "209,715,200", "more than the memory") &&
-           chooser.visible() && chooser.Label2.caption() == "Select Promotion To Edit";
-  });
-  EXPECT_EQ(outcome, 0);
-  EXPECT_EQ(fs::file_size(promotion), 200 * megabyte);
-  EXPECT_EQ(fs::last_write_time(promotion), written);
 #endif
 }
 
