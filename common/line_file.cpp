@@ -381,7 +381,12 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
   try {
     IoStatus status = naming(pathText, [&] {
       return readWhole(
-          pathText, [](std::size_t, std::size_t) {},
+          pathText,
+          [&lines](std::size_t count, std::size_t bytes) {
+            // Room for every line at once only where it takes at most 16 times the file: a file
+            // of mostly bare line ends gets no string a line ahead.
+            if (count * sizeof(std::string) <= 16 * bytes) lines.reserve(count);
+          },
           [&lines](std::string_view line) { lines.emplace_back(line); }, info, readBlock, anyLines);
     });
     if (!status) lines.clear();

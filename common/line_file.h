@@ -64,8 +64,10 @@ std::string tooManyLinesMessage(const std::string& pathText, std::size_t lines, 
 IoStatus readLines(const std::string& pathText, TextList& lines, std::size_t mostLines,
                    ReadInfo* info = nullptr);
 
-// The same into a list of strings, for files of few lines: every line is a string of its own, and
-// no room is set aside for them before they come.
+// The same into a list of strings, for files of few lines: every line is a string of its own.
+// Room for the lines is set aside at once only where it takes at most 16 times the file's size
+// (lines of two bytes or more on average, line ends counted), never a string a line ahead for a
+// file of bare line ends.
 IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
                    ReadInfo* info = nullptr);
 
