@@ -47,8 +47,10 @@ std::vector<ui::Form*> Editor::forms() {
 }
 
 void Editor::start() {
-  form15.Form_Load();
-  if (!ended_) form15.show();
+  ui::runAction([this] {
+    form15.Form_Load();
+    if (!ended_) form15.show();
+  });
 }
 
 void Editor::closeMainWindow(const std::function<std::optional<ui::UnsavedWork>()>& unsavedWork) {

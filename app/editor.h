@@ -73,4 +73,6 @@ class Editor {
 
  private:
   bool ended_ = false;
+  // Every action begun on the windows tells on this desktop when memory runs out in it.
+  ui::ActionDesktop actionDesktop_{desktop};
 };

@@ -13,6 +13,7 @@
 
 #include "common/located_path.h"
 #include "common/native_files.h"
+#include "common/number_text.h"
 #include "common/paths.h"
 
 namespace common {
@@ -215,9 +216,10 @@ IoStatus readAllBytes(const std::string& pathText, std::string& bytes, FileStamp
 // make room for them at once (or refuse them) before it keeps any, then to hand them over. Neither
 // pass holds more than a block of the file. A file that changes between the passes is read as it
 // is the second time; only the count told first is then off.
+// A file of more than mostLines lines is refused once counted, before `expect` is told.
 template <typename Expect, typename Take>
 IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, ReadInfo* info,
-                   std::size_t block) {
+                   std::size_t block, std::size_t mostLines) {
   std::unique_ptr<char[]> buffer;
   std::size_t capacity = 0;
   // Hands each block of the file to `use`; on failure gives the status that says why.
@@ -255,7 +257,10 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
     });
     if (!counted) return counted;
   }
-  expect(feeds + (last != '\n' ? 1 : 0), bytes);
+  const std::size_t lines = feeds + (last != '\n' ? 1 : 0);
+  if (lines > mostLines)
+    return IoStatus::failure(tooManyLinesMessage(pathText, lines, bytes, mostLines));
+  expect(lines, bytes);
 
   native::Reader file;
   std::string shown;
@@ -270,6 +275,19 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
     info->mixedLineEndAt = splitter.mixedLineEndAt();
   }
   return IoStatus::success();
+}
+
+// Runs a read; memory running out in it (in the reader or in what it keeps) becomes FileTooLarge,
+// which names the file.
+template <typename Read>
+IoStatus naming(const std::string& pathText, Read&& read) {
+  try {
+    return read();
+  } catch (const FileTooLarge&) {
+    throw;
+  } catch (const std::bad_alloc&) {
+    throw FileTooLarge(pathText);
+  }
 }
 
 IoStatus readUpTo(const std::string& pathText, std::size_t limit, std::vector<std::string>& lines) {
@@ -331,30 +349,82 @@ std::string mixedLineEndsMessage(const std::string& pathText, std::size_t mixedL
          "you save.";
 }
 
+std::string tooManyLinesMessage(const std::string& pathText, std::size_t lines, std::size_t bytes,
+                                std::size_t mostLines) {
+  return "The file \"" + shownPath(pathText) + "\" is too large to open: it holds " +
+         groupedCount(lines) + " lines (" + groupedCount(bytes) +
+         " bytes), and the editor reads files of this kind of up to " + groupedCount(mostLines) +
+         " lines. The file has not been changed.";
+}
+
+IoStatus readLines(const std::string& pathText, TextList& lines, std::size_t mostLines,
+                   ReadInfo* info) {
+  lines.clear();
+  try {
+    // The whole file: counted first, then its lines, with the list made the right size at once
+    // (its bytes are at most the file's).
+    IoStatus status = naming(pathText, [&] {
+      return readWhole(
+          pathText, [&lines](std::size_t count, std::size_t bytes) { lines.reserve(count, bytes); },
+          [&lines](std::string_view line) { lines.push_back(line); }, info, readBlock, mostLines);
+    });
+    if (!status) lines.clear();
+    return status;
+  } catch (const std::bad_alloc&) {
+    lines.clear();
+    throw;
+  }
+}
+
 IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines, ReadInfo* info) {
   lines.clear();
-  // The whole file: its bytes first, then its lines, with the list made the right size at once.
-  IoStatus status = readWhole(
-      pathText, [&lines](std::size_t count, std::size_t) { lines.reserve(count); },
-      [&lines](std::string_view line) { lines.emplace_back(line); }, info, readBlock);
-  if (!status) lines.clear();
-  return status;
+  try {
+    IoStatus status = naming(pathText, [&] {
+      return readWhole(
+          pathText,
+          [&lines](std::size_t count, std::size_t bytes) {
+            // Room for every line at once only where it takes at most 16 times the file: a file
+            // of mostly bare line ends gets no string a line ahead.
+            if (count * sizeof(std::string) <= 16 * bytes) lines.reserve(count);
+          },
+          [&lines](std::string_view line) { lines.emplace_back(line); }, info, readBlock, anyLines);
+    });
+    if (!status) lines.clear();
+    return status;
+  } catch (const std::bad_alloc&) {
+    std::vector<std::string>().swap(lines);
+    throw;
+  }
 }
 
 IoStatus forEachLine(const std::string& pathText,
                      const std::function<void(std::size_t, std::size_t)>& expect,
                      const std::function<void(std::string_view)>& take, ReadInfo* info,
                      std::size_t block) {
-  return readWhole(pathText, expect, take, info, std::max<std::size_t>(block, 1));
+  return naming(pathText, [&] {
+    return readWhole(pathText, expect, take, info, std::max<std::size_t>(block, 1), anyLines);
+  });
+}
+
+IoStatus forEachLine(const std::string& pathText, std::size_t mostLines,
+                     const std::function<void(std::size_t, std::size_t)>& expect,
+                     const std::function<void(std::string_view)>& take, ReadInfo* info) {
+  return naming(pathText,
+                [&] { return readWhole(pathText, expect, take, info, readBlock, mostLines); });
 }
 
 IoStatus readFirstLines(const std::string& pathText, std::size_t count,
                         std::vector<std::string>& lines) {
-  return readUpTo(pathText, count, lines);
+  try {
+    return naming(pathText, [&] { return readUpTo(pathText, count, lines); });
+  } catch (const std::bad_alloc&) {
+    std::vector<std::string>().swap(lines);
+    throw;
+  }
 }
 
 IoStatus readBytes(const std::string& pathText, std::string& bytes) {
-  return readAllBytes(pathText, bytes, nullptr);
+  return naming(pathText, [&] { return readAllBytes(pathText, bytes, nullptr); });
 }
 
 IoStatus writeLines(const std::string& pathText, const std::vector<std::string>& lines,

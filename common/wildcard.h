@@ -5,6 +5,7 @@
 // Case-sensitive, or ignoring the case of ASCII letters.
 
 #include <bitset>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -18,8 +19,8 @@ class Pattern {
   explicit Pattern(std::string_view pattern, LetterCase letterCase = LetterCase::Sensitive);
 
   bool valid() const { return valid_; }
-  // Whether the whole text matches. An invalid pattern matches nothing. Iterative: no exponential
-  // backtracking.
+  // Whether the whole text matches. An invalid pattern matches nothing. The time is in proportion
+  // to the text, whatever the pattern: nothing is tried twice (see wildcard.cpp).
   bool matches(std::string_view text) const;
 
  private:
@@ -28,8 +29,14 @@ class Pattern {
     enum Kind { Star, Any, Digit, Set } kind;
     std::bitset<256> members;  // Set: the characters it accepts
   };
+  struct Searches;  // how the runs between the stars are found, made once
+  bool accepts(std::size_t token, char c) const;
+  bool matchesAt(std::size_t first, std::size_t count, std::string_view text) const;
+  void makeSearches();
+
   std::vector<Token> tokens_;
   bool valid_ = true;
+  std::shared_ptr<const Searches> searches_;  // shared by the copies: it never changes
 };
 
 bool isValidPattern(std::string_view pattern);

@@ -40,8 +40,10 @@ struct TooMany {
 
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info,
-                                   const std::function<void()>& stillBusy) {
+                                   const std::function<void()>& stillBusy,
+                                   std::size_t* linesDropped) {
   linesFilledIn = 0;
+  if (linesDropped != nullptr) *linesDropped = 0;
   for (common::TextList& column : values) column.clear();
   std::size_t field = 0;  // the field of the next line
   std::size_t expected = 0, taken = 0;
@@ -74,9 +76,6 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
       for (common::TextList& column : values) column.clear();
       return status;
     }
-  } catch (const std::bad_alloc&) {
-    for (common::TextList& column : values) column.clear();
-    throw;
   } catch (const TooMany& tooMany) {
     return common::IoStatus::failure(
         "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
@@ -92,6 +91,7 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
           values.begin(), values.begin() + static_cast<std::ptrdiff_t>(rest),
           [](const common::TextList& column) { return column[column.size() - 1].empty(); })) {
     for (std::size_t f = 0; f < rest; ++f) values[f].resize(values[f].size() - 1);
+    if (linesDropped != nullptr) *linesDropped = rest;
     return common::IoStatus::success();
   }
   for (std::size_t f = rest; f < fieldCount; ++f) values[f].push_back("");
@@ -133,48 +133,92 @@ common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& 
       common::WriteMode::Replace, stamp);
 }
 
-std::vector<WrestlerRecord> mergeRecords(std::vector<WrestlerRecord> target, const Columns& adding,
-                                         const OverwriteQuestion& overwrite) {
-  const std::size_t count = adding[names]->size();
+WrestlerRecord recordAt(const Columns& columns, std::size_t i) {
+  WrestlerRecord record;
+  for (std::size_t f = 0; f < fieldCount; ++f) record[f] = (*columns[f])[i];
+  return record;
+}
+
+std::vector<MergedWrestler> mergeRecords(const Columns& target, const Columns& adding,
+                                         const OverwriteQuestion& overwrite,
+                                         const std::function<void()>& stillBusy) {
+  const std::size_t there = target[names]->size(), count = adding[names]->size();
   // The merged roster as slots in their order, a slot taken out when a wrestler replaces it, and
   // each name's slots, so that a wrestler is compared only with the records of its own name.
-  std::vector<WrestlerRecord> slots = std::move(target);
-  slots.reserve(slots.size() + count);  // never moved again
-  std::vector<bool> removed(slots.size(), false);
-  std::unordered_map<std::string, std::vector<std::size_t>> slotsByName;
-  slotsByName.reserve(slots.size() + count);
-  for (std::size_t s = 0; s < slots.size(); ++s) slotsByName[slots[s][names]].push_back(s);
+  std::vector<MergedWrestler> slots;
+  slots.reserve(there + count);
+  std::vector<bool> removed(there, false);
+  std::unordered_map<std::string_view, std::vector<std::size_t>> slotsByName;
+  slotsByName.reserve(there + count);
+  for (std::size_t s = 0; s < there; ++s) {
+    slots.push_back({false, s});
+    slotsByName[(*target[names])[s]].push_back(s);
+    if (stillBusy && s % (busyRecords * 32) == 0) stillBusy();
+  }
 
+  std::vector<std::size_t> matches;
   for (std::size_t i = 0; i < count; ++i) {
-    WrestlerRecord wrestler;
-    for (std::size_t f = 0; f < fieldCount; ++f) wrestler[f] = (*adding[f])[i];
-    std::vector<std::size_t>& sameName = slotsByName[wrestler[names]];
+    if (stillBusy && i % (busyRecords * 32) == 0) stillBusy();
+    std::vector<std::size_t>& sameName = slotsByName[(*adding[names])[i]];
+    if (sameName.empty()) {  // no question: added at the end
+      sameName.push_back(slots.size());
+      slots.push_back({true, i});
+      removed.push_back(false);
+      continue;
+    }
     // The records of this name when the turn begins; the one added in this turn is not compared.
-    const std::vector<std::size_t> matches = sameName;
+    matches = sameName;
+    const WrestlerRecord wrestler = recordAt(adding, i);
     bool overwritten = false;
     for (const std::size_t s : matches) {
-      if (!overwrite(slots[s], wrestler)) continue;
+      const MergedWrestler slot = slots[s];
+      if (!overwrite(recordAt(slot.added ? adding : target, slot.index), wrestler)) continue;
       removed[s] = true;
       std::erase(sameName, s);
       overwritten = true;
     }
     // Yes to two records of one name replaces both with one copy of the wrestler.
-    if (matches.empty() || overwritten) {
+    if (overwritten) {
       sameName.push_back(slots.size());
-      slots.push_back(std::move(wrestler));
+      slots.push_back({true, i});
       removed.push_back(false);
     }
   }
 
   // The slots kept, closed up in one pass.
   std::size_t kept = 0;
-  for (std::size_t s = 0; s < slots.size(); ++s) {
-    if (removed[s]) continue;
-    if (kept != s) slots[kept] = std::move(slots[s]);
-    ++kept;
-  }
+  for (std::size_t s = 0; s < slots.size(); ++s)
+    if (!removed[s]) slots[kept++] = slots[s];
   slots.resize(kept);
   return slots;
+}
+
+ColumnValues mergedValues(const Columns& target, const Columns& adding,
+                          const std::vector<MergedWrestler>& merged,
+                          const std::function<void()>& stillBusy) {
+  ColumnValues values;
+  for (std::size_t f = 0; f < fieldCount; ++f) {
+    if (stillBusy) stillBusy();
+    std::size_t bytes = 0;
+    for (const MergedWrestler& slot : merged)
+      bytes += (*(slot.added ? adding : target)[f])[slot.index].size();
+    values[f].reserve(merged.size(), bytes);
+    for (const MergedWrestler& slot : merged)
+      values[f].push_back((*(slot.added ? adding : target)[f])[slot.index]);
+  }
+  return values;
+}
+
+common::IoStatus writeRosterRows(const std::string& pathText, const Columns& columns,
+                                 const std::vector<std::size_t>& rows, common::WriteMode mode,
+                                 common::FileStamp* stamp, const std::function<void()>& stillBusy) {
+  return common::writeLines(
+      pathText, rows.size() * fieldCount,
+      [&](std::size_t k) {
+        if (stillBusy && k % (busyRecords * fieldCount) == 0) stillBusy();
+        return (*columns[k % fieldCount])[rows[k / fieldCount]];
+      },
+      mode, stamp);
 }
 
 }  // namespace roster_file

@@ -93,12 +93,14 @@ using ColumnValues = std::array<common::TextList, fieldCount>;
 // wrestlers (and a quarter more, so that new ones don't move them all). A file that ends inside a
 // record is completed as completeRecords does; linesFilledIn gives the number of fields added. On
 // failure (also a file of more than mostWrestlers wrestlers) the lists are left empty and the
-// status says why. Memory running out while the lists
-// are filled throws std::bad_alloc, with the lists left empty. `stillBusy`, when given, is called
-// every few thousand lines while the lines are taken.
+// status says why. Memory running out while the lists are filled throws common::FileTooLarge.
+// `stillBusy`, when given, is called every few thousand lines while the lines are taken.
+// `linesDropped`, when given, receives how many empty lines after the last whole record were
+// dropped (a stray line end at the end of the file).
 common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& values,
                                    std::size_t& linesFilledIn, common::ReadInfo* info = nullptr,
-                                   const std::function<void()>& stillBusy = {});
+                                   const std::function<void()>& stillBusy = {},
+                                   std::size_t* linesDropped = nullptr);
 
 // Writes the records, 31 lines each and every line ended by CR LF, replacing the file atomically:
 // a failed write leaves the old file as it was. No records write a file of 0 bytes. `stamp`, when
@@ -123,16 +125,42 @@ common::IoStatus writeRosterColumns(const std::string& pathText, const Columns& 
 using OverwriteQuestion =
     std::function<bool(const WrestlerRecord& there, const WrestlerRecord& adding)>;
 
-// Adds wrestlers, held as columns, to a roster's records, by name (exact: case and blanks count),
-// one wrestler at a time in their order:
+// Wrestler i of a roster held as columns, as a record.
+WrestlerRecord recordAt(const Columns& columns, std::size_t i);
+
+// One wrestler of a merged roster: where it comes from, the target's record or the added
+// wrestler of that index.
+struct MergedWrestler {
+  bool added = false;  // false: the target's record `index`; true: the added wrestler `index`
+  std::size_t index = 0;
+  bool operator==(const MergedWrestler&) const = default;
+};
+
+// Adds wrestlers, held as columns, to a roster's records, also held as columns, by name (exact:
+// case and blanks count), one wrestler at a time in their order:
 // - a name not in the roster yet is added at the end, without a question;
 // - otherwise each record of that name in the roster when the wrestler's turn begins, in roster
 //   order, is asked about; one added in an earlier turn is asked about too. Every Yes removes
 //   the record there, and the wrestler is added at the end once, however many Yes it had. No to
 //   every one leaves the wrestler out.
-// Gives the merged records: the target's kept, in their order, then the ones added. Each wrestler
-// becomes a record only in its turn, so no second copy of the whole roster is made.
-std::vector<WrestlerRecord> mergeRecords(std::vector<WrestlerRecord> target, const Columns& adding,
-                                         const OverwriteQuestion& overwrite);
+// Gives the merged roster as where each of its wrestlers comes from: the target's kept, in their
+// order, then the ones added. No value is copied; the time is in proportion to the two rosters
+// (and the questions). `stillBusy`, when given, is called every few thousand wrestlers.
+std::vector<MergedWrestler> mergeRecords(const Columns& target, const Columns& adding,
+                                         const OverwriteQuestion& overwrite,
+                                         const std::function<void()>& stillBusy = {});
+
+// The values of a merged roster, one list per field, as writeRosterColumns writes them.
+ColumnValues mergedValues(const Columns& target, const Columns& adding,
+                          const std::vector<MergedWrestler>& merged,
+                          const std::function<void()>& stillBusy = {});
+
+// Writes some of a roster's wrestlers, those at `rows` in that order, as a roster file made new in
+// `mode`; `stamp`, when given, receives the written file's. `stillBusy`, when given, is called
+// every few thousand wrestlers written.
+common::IoStatus writeRosterRows(const std::string& pathText, const Columns& columns,
+                                 const std::vector<std::size_t>& rows, common::WriteMode mode,
+                                 common::FileStamp* stamp = nullptr,
+                                 const std::function<void()>& stillBusy = {});
 
 }  // namespace roster_file

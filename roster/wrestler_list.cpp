@@ -201,11 +201,11 @@ void Form12::load() {
     totalnum.setCaption(std::to_string(wrestlerCount()));
     alignCells();
   } catch (const std::bad_alloc&) {
+    // The table is left empty, and where the action began the user is told the file is too large.
     resetgrid();
     for (ui::ListBox* list : fields_) list->clear();
     totalnum.setCaption("0");
-    ui::tellTooLarge(editor_.desktop, path);
-    return;
+    throw common::FileTooLarge(path);
   }
   fileStamp_ = read.stamp;
   show();
@@ -624,13 +624,8 @@ void Form12::warnGameLimit(const std::string& fileName, std::size_t wrestlers) {
           ui::Icon::Exclamation);
 }
 
-void Form12::setTwins(std::vector<roster_file::WrestlerRecord> records) {
-  for (std::size_t f = 0; f < twins_.size(); ++f) {
-    std::vector<std::string> values;
-    values.reserve(records.size());
-    for (roster_file::WrestlerRecord& record : records) values.push_back(std::move(record[f]));
-    twins_[f]->setItems(std::move(values));
-  }
+void Form12::setTwins(roster_file::ColumnValues values) {
+  for (std::size_t f = 0; f < twins_.size(); ++f) twins_[f]->setItems(std::move(values[f]));
 }
 
 void Form12::Command11_Click() {
@@ -650,10 +645,13 @@ void Form12::Command11_Click() {
     return;
   }
 
-  std::vector<roster_file::WrestlerRecord> chosen;
+  // The wrestlers of the promotion, in table order, written straight from the table.
+  ui::BusyPointer busy(Command11);
+  std::vector<std::size_t> chosen;
   const common::TextList& promotions = promotion.texts();
   for (std::size_t i = 0; i < promotions.size(); ++i) {
-    if (promotions[i] == wanted) chosen.push_back(record(static_cast<int>(i)));
+    if (i % (32 * ui::busyStep) == 0) editor_.desktop.stillBusy();
+    if (promotions[i] == wanted) chosen.push_back(i);
   }
   warnGameLimit(name, chosen.size());
   // Made only where nothing is: a file of that name that appeared meanwhile is never replaced.
@@ -661,7 +659,8 @@ void Form12::Command11_Click() {
   if (!ui::saveFile(
           editor_.desktop, path, made,
           [&](common::WriteMode mode, common::FileStamp* written) {
-            return roster_file::writeRoster(path, chosen, mode, written);
+            return roster_file::writeRosterRows(path, columns(), chosen, mode, written,
+                                                stillBusy());
           },
           {"The wrestlers could not be exported.", ui::Icon::Critical, ""},
           common::WriteMode::CreateNew))
@@ -696,16 +695,21 @@ void Form12::Command9_Click() {
     return;
   }
 
-  // The target, read whole. One that ends inside a record is left as it is on disk.
-  std::vector<std::string> lines;
+  // The target, read whole into one list per field. One that ends inside a record is left as it
+  // is on disk.
+  ui::BusyPointer busy(Command9);
+  roster_file::ColumnValues target;
   common::ReadInfo read;
-  if (common::IoStatus outcome = common::readLines(path, lines, &read); !outcome) {
+  std::size_t linesFilledIn = 0, linesDropped = 0;
+  if (common::IoStatus outcome = roster_file::readRosterColumns(path, target, linesFilledIn, &read,
+                                                                stillBusy(), &linesDropped);
+      !outcome) {
     ui::say(editor_.desktop,
             "The wrestlers could not be added to " + name + ".\r\n\r\n" + outcome.error,
             ui::Icon::Critical);
     return;
   }
-  if (lines.size() % roster_file::fieldCount != 0) {
+  if (linesFilledIn > 0 || linesDropped > 0) {
     ui::say(editor_.desktop,
             name +
                 " ends part of the way through a wrestler's record, so the wrestlers can't be "
@@ -714,31 +718,37 @@ void Form12::Command9_Click() {
     return;
   }
 
-  // The lines are given up here, before the questions, not kept until the merge is done.
-  std::vector<roster_file::WrestlerRecord> target =
-      roster_file::fromLines(std::move(lines)).records;
   // The table's wrestlers, in its order, merged into the target's records: a wrestler whose name
   // is there already is asked about each record of that name.
-  std::vector<roster_file::WrestlerRecord> slots = roster_file::mergeRecords(
-      std::move(target), columns(),
-      [&](const roster_file::WrestlerRecord& there, const roster_file::WrestlerRecord& wrestler) {
+  roster_file::Columns there;
+  for (std::size_t f = 0; f < target.size(); ++f) there[f] = &target[f];
+  const roster_file::Columns adding = columns();
+  const std::vector<roster_file::MergedWrestler> merged = roster_file::mergeRecords(
+      there, adding,
+      [&](const roster_file::WrestlerRecord& record, const roster_file::WrestlerRecord& wrestler) {
         const std::string question =
-            there[roster_file::names] +
+            record[roster_file::names] +
             " already exists in the roster you're exporting to. Do you want to overwrite the " +
-            name + " version:\r\n\r\nDraw Value: " + there[roster_file::pop] +
-            "   Ability: " + there[roster_file::ent] +
+            name + " version:\r\n\r\nDraw Value: " + record[roster_file::pop] +
+            "   Ability: " + record[roster_file::ent] +
             "\r\n\r\nWith the one you are exporting:\r\n\r\nDraw Value: " +
             wrestler[roster_file::pop] + "   Ability: " + wrestler[roster_file::ent] + "\r\n";
         return ui::askYesNo(editor_.desktop, question, ui::Icon::None, "Wrestler Already In File");
-      });
+      },
+      stillBusy());
+  // The merged roster's values; the target's go as soon as they are copied.
+  roster_file::ColumnValues values = roster_file::mergedValues(there, adding, merged, stillBusy());
+  for (common::TextList& column : target) column.clear();
   // Another program may have written the target while the questions were asked: the save asks
   // first. The twins hold the merged roster, as written.
   if (!ui::saveFile(editor_.desktop, path, read.stamp,
-                    [&](common::WriteMode mode, common::FileStamp* written) {
-                      warnGameLimit(name, slots.size());
+                    [&](common::WriteMode, common::FileStamp* written) {
+                      warnGameLimit(name, values[roster_file::names].size());
+                      roster_file::Columns merging;
+                      for (std::size_t f = 0; f < values.size(); ++f) merging[f] = &values[f];
                       const common::IoStatus outcome =
-                          roster_file::writeRoster(path, slots, mode, written);
-                      setTwins(std::move(slots));
+                          roster_file::writeRosterColumns(path, merging, written, stillBusy());
+                      setTwins(std::move(values));
                       return outcome;
                     },
                     {"The wrestlers could not be added to " + name + ".", ui::Icon::Critical, ""}))

@@ -165,7 +165,7 @@ class Form12 : public ui::Form {
   void warnGameLimit(const std::string& fileName, std::size_t wrestlers);
   // Whether a roster file name typed for an export may be used; tells the user why not.
   bool checkRosterName(const std::string& name, ui::Icon icon, const std::string& title);
-  void setTwins(std::vector<roster_file::WrestlerRecord> records);
+  void setTwins(roster_file::ColumnValues values);
   common::Random random_;
   bool clockReseeding_ = true;  // the clock is mixed in before every draw
 };

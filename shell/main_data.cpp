@@ -1,6 +1,7 @@
 #include "shell/main_data.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "common/dates.h"
 #include "common/line_file.h"
@@ -10,19 +11,19 @@ namespace main_data {
 namespace {
 
 // "what" in a message: the line's text in quotes, so that blanks and empty lines show.
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-bool isYear(const std::string& text) {
+bool isYear(std::string_view text) {
   if (text.size() != 4 ||
       !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return false;
   }
-  const int value = std::stoi(text);
+  const int value = std::stoi(std::string(text));
   return value >= firstYear && value <= lastYear;
 }
 
 template <typename List>
-bool isItem(const List& items, const std::string& text) {
+bool isItem(const List& items, std::string_view text) {
   return std::find(items.begin(), items.end(), text) != items.end();
 }
 
@@ -43,11 +44,11 @@ std::vector<std::string> dayNumbers() {
   return days;
 }
 
-common::IoStatus readStartDateFile(const std::string& pathText, std::vector<std::string>& lines,
+common::IoStatus readStartDateFile(const std::string& pathText, common::TextList& lines,
                                    common::ReadInfo* info) {
   lines.clear();
-  std::vector<std::string> read;
-  if (common::IoStatus status = common::readLines(pathText, read, info); !status) {
+  common::TextList read;
+  if (common::IoStatus status = common::readLines(pathText, read, mostLines, info); !status) {
     return common::IoStatus::failure(cannotRead(status));
   }
   if (read.size() < minimumLines) {

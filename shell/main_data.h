@@ -10,6 +10,7 @@
 
 #include "common/io_status.h"
 #include "common/line_file.h"
+#include "common/text_list.h"
 
 namespace main_data {
 
@@ -28,11 +29,16 @@ inline constexpr int lastYear = 2050;
 // The day numbers the start date editor offers: "1" to "31".
 std::vector<std::string> dayNumbers();
 
-// Reads every line of the file at pathText and checks the start date on it: at least six lines,
-// a weekday name on line 2, a day number "1" to "31" on line 3, a month name on line 4 and exactly
-// a four-digit year from 1950 to 2050 on line 5. On failure `lines` is left empty and the status
-// says, in a sentence for a message box, what is wrong.
-common::IoStatus readStartDateFile(const std::string& pathText, std::vector<std::string>& lines,
+// The most lines a main data file may have to be opened: far more than the game's file has, and
+// few enough to keep and write back at once. A larger one is refused before it is kept.
+inline constexpr std::size_t mostLines = 100000;
+
+// Reads every line of the file at pathText, kept compactly, and checks the start date on it: at
+// least six lines, a weekday name on line 2, a day number "1" to "31" on line 3, a month name on
+// line 4 and exactly a four-digit year from 1950 to 2050 on line 5. On failure (also a file of
+// more than mostLines lines) `lines` is left empty and the status says, in a sentence for a
+// message box, what is wrong.
+common::IoStatus readStartDateFile(const std::string& pathText, common::TextList& lines,
                                    common::ReadInfo* info = nullptr);
 
 // Reads the first six lines of the file at pathText and gives line 5, the start year, unchanged

@@ -64,7 +64,7 @@ Form17::Form17(Editor& editor) : editor_(editor) {
 
 void Form17::load() {
   // Everything is checked before the window changes, so a refused file leaves no trace.
-  std::vector<std::string> lines;
+  common::TextList lines;
   common::ReadInfo read;
   const std::string path = editor_.dataFile(main_data::fileName);
   if (common::IoStatus status = main_data::readStartDateFile(path, lines, &read); !status) {
@@ -72,8 +72,7 @@ void Form17::load() {
             ui::Icon::Exclamation);
     return;
   }
-  List1.clear();
-  for (std::string& line : lines) List1.addItem(std::move(line));
+  List1.setItems(std::move(lines));
 
   Combo1.setText(List1.list(main_data::weekdayLine));
   Combo2.setText(List1.list(main_data::dayLine));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/action.h"
 #include "ui/keyboard.h"
 
 namespace ui {
@@ -9,12 +10,14 @@ namespace ui {
 namespace {
 
 // Calls an event's handler, when there is one, through a copy: the handler may replace the event
-// it is running from.
+// it is running from. Every event runs as an action (see ui/action.h).
 template <typename... Args>
 void callThroughCopy(const std::function<void(Args...)>& handler, Args... args) {
   if (!handler) return;
-  auto call = handler;
-  call(args...);
+  runAction([&handler, &args...] {
+    auto call = handler;
+    call(args...);
+  });
 }
 
 }  // namespace

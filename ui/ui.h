@@ -1,6 +1,7 @@
 #pragma once
 // The whole windowing layer.
 
+#include "ui/action.h"
 #include "ui/caption_fit.h"
 #include "ui/controls.h"
 #include "ui/desktop.h"

@@ -14,10 +14,10 @@ std::string shownCountry(const std::string& country) {
                                                                                    : "Other";
 }
 
-common::IoStatus readVenues(const std::string& pathText, std::vector<std::string>& lines,
+common::IoStatus readVenues(const std::string& pathText, common::TextList& lines,
                             std::size_t& linesFilledIn, common::ReadInfo* info) {
   linesFilledIn = 0;
-  common::IoStatus status = common::readLines(pathText, lines, info);
+  common::IoStatus status = common::readLines(pathText, lines, mostLines, info);
   if (status) linesFilledIn = common::completeRecords(lines, recordLines);
   return status;
 }

@@ -10,6 +10,7 @@
 
 #include "common/io_status.h"
 #include "common/line_file.h"
+#include "common/text_list.h"
 
 namespace venue_file {
 
@@ -30,12 +31,17 @@ inline const std::array<std::string, 4> countries = {"USA", "UK", "Japan", "Othe
 // The country as the venue window shows it: one of the four as it is, "Other" for any other text.
 std::string shownCountry(const std::string& country);
 
-// Reads every line of the file at pathText. A file that ends part of the way through its last
-// venue (a line count that is not a multiple of six) is made whole venues, so that every venue
-// added after it starts on a name line: a last fragment of only empty lines (a stray line end at
-// the end) is dropped, any other is completed with empty lines, and linesFilledIn gives how many.
-// On failure `lines` is left empty and the status says why.
-common::IoStatus readVenues(const std::string& pathText, std::vector<std::string>& lines,
+// The most lines a venue file may have to be opened: sixty times the 32,767 the game's list holds,
+// and few enough to list, sort and save at once. A larger one is refused before it is kept.
+inline constexpr std::size_t mostLines = 2000000;
+
+// Reads every line of the file at pathText, kept compactly. A file that ends part of the way
+// through its last venue (a line count that is not a multiple of six) is made whole venues, so
+// that every venue added after it starts on a name line: a last fragment of only empty lines (a
+// stray line end at the end) is dropped, any other is completed with empty lines, and
+// linesFilledIn gives how many. On failure (also a file of more than mostLines lines) `lines` is
+// left empty and the status says why.
+common::IoStatus readVenues(const std::string& pathText, common::TextList& lines,
                             std::size_t& linesFilledIn, common::ReadInfo* info = nullptr);
 
 // Writes the lines back whole, each ended by CR LF, replacing the file atomically; `stamp`, when

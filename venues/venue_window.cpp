@@ -123,7 +123,7 @@ Form18::Form18(Editor& editor) : editor_(editor) {
 void Form18::load() {
   // The file is read whole before the window changes, so a refused file leaves no trace.
   const std::string path = editor_.dataFile(venue_file::fileName);
-  std::vector<std::string> lines;
+  common::TextList lines;
   common::ReadInfo read;
   std::size_t linesFilledIn = 0;
   if (common::IoStatus status = venue_file::readVenues(path, lines, linesFilledIn, &read);
@@ -133,8 +133,7 @@ void Form18::load() {
     return;
   }
   List1.clear();
-  List2.clear();
-  for (std::string& text : lines) List2.addItem(std::move(text));
+  List2.setItems(std::move(lines));
 
   fillList("");
   // The file's first venue, not the first listed one.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -154,6 +155,68 @@ TEST(Wildcard, ManyStarsOnALongTextDoNotBacktrackWithoutEnd) {
   EXPECT_TRUE(wildcardMatch(as + "b", "*a*a*a*a*a*a*a*a*b"));
   EXPECT_TRUE(wildcardMatch(as, "*a*a*a*a*a*a*a*a*"));
   EXPECT_FALSE(wildcardMatch(as, "*?*?*?*?*?*?*?*?*#"));
+}
+
+// The meaning of a pattern, spelled out by trying every way its stars can go: slow, but plainly
+// right, for short texts.
+bool byEveryWay(std::string_view text, std::string_view pattern) {
+  if (pattern.empty()) return text.empty();
+  if (pattern[0] == '*') {
+    for (std::size_t k = 0; k <= text.size(); ++k)
+      if (byEveryWay(text.substr(k), pattern.substr(1))) return true;
+    return false;
+  }
+  if (text.empty()) return false;
+  const char c = text[0];
+  std::size_t used = 1;
+  bool one = false;
+  if (pattern[0] == '?') {
+    one = true;
+  } else if (pattern[0] == '#') {
+    one = c >= '0' && c <= '9';
+  } else if (pattern[0] == '[') {  // the lists here are plain: "[ab]" or "[!ab]"
+    const std::size_t close = pattern.find(']');
+    const bool negated = pattern[1] == '!';
+    const std::string_view members = pattern.substr(negated ? 2 : 1, close - (negated ? 2 : 1));
+    one = (members.find(c) != std::string_view::npos) != negated;
+    used = close + 1;
+  } else {
+    one = c == pattern[0];
+  }
+  return one && byEveryWay(text.substr(1), pattern.substr(used));
+}
+
+TEST(Wildcard, RunsBetweenStarsFoundLeftmostMatchAsEveryWayWould) {
+  // Texts and patterns drawn from few characters, so that runs overlap and nearly match often;
+  // runs of more than 64 steps are looked for with more than one word of bits.
+  const std::string pieces[] = {"a", "b", "1", "?", "#", "[ab]", "[!a]", "*", "*", "ab", "ba"};
+  unsigned seed = 12345;
+  const auto next = [&seed](unsigned below) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % below;
+  };
+  for (int round = 0; round < 4000; ++round) {
+    std::string pattern, text;
+    const unsigned steps = 1 + next(round % 10 == 0 ? 80 : 8);
+    for (unsigned k = 0; k < steps; ++k) pattern += pieces[next(std::size(pieces))];
+    const unsigned length = next(round % 10 == 0 ? 160 : 14);
+    for (unsigned k = 0; k < length; ++k) text += "ab1"[next(3)];
+    EXPECT_EQ(wildcardMatch(text, pattern), byEveryWay(text, pattern))
+        << '"' << text << "\" against \"" << pattern << '"';
+  }
+}
+
+TEST(Wildcard, LongRunsOverLongTextsAreFound) {
+  const std::string run(1001, 'a'), name = std::string(10000, 'a') + "b";
+  EXPECT_FALSE(wildcardMatch(name, "*" + run + "b" + run + "*"));
+  EXPECT_TRUE(wildcardMatch(name, "*" + run + "b*"));
+  EXPECT_TRUE(wildcardMatch(name, "*" + run + "*" + run + "*b"));
+  std::string classes;
+  for (int k = 0; k < 100; ++k) classes += "[ab]?";
+  EXPECT_TRUE(wildcardMatch(name, "*" + classes + "*"));
+  EXPECT_FALSE(wildcardMatch(name, "*" + classes + "#*"));
+  EXPECT_TRUE(common::Pattern("*A" + run + "B*", common::LetterCase::Ignored)
+                  .matches("x" + std::string(1002, 'A') + "b"));
 }
 
 }  // namespace

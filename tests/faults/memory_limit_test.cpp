@@ -200,6 +200,71 @@ TEST(MemoryLimit, APromotionWithALineTooLongForTheMemoryIsReportedAndNothingOpen
 #endif
 }
 
+// The other readers of line files, each given 250 MB of line ends in a child under an address
+// space limit far below what a string a line would take: each counts the lines first and refuses
+// the file with a message, the file left as it is and the windows usable.
+TEST(MemoryLimit, EveryLineFileOfLineEndsIsRefusedByItsCountAndLeftAsItIs) {
+#ifndef MEMORY_LIMIT_TESTS
+  GTEST_SKIP() << "no address space limit here";
+#else
+  const struct {
+    const char* what;
+    const char* file;                  // under Data/, 250 MB of LF
+    std::function<bool(Opened&)> act;  // from the hub; true when as expected
+  } cases[] = {
+      {"Edit The Venues", "venues.txt",
+       [](Opened& s) {
+         s.editor.form14.Command5.click();
+         return s.toldTooLarge("Data\\venues.txt", "262,144,000", "2,000,000 lines") &&
+                !s.editor.form18.visible() && s.editor.form14.visible();
+       }},
+      {"Edit The Start Date", "maindata.vl1",
+       [](Opened& s) {
+         s.editor.form14.Command4.click();
+         return s.toldTooLarge("Data\\maindata.vl1", "262,144,000", "100,000 lines") &&
+                !s.editor.form17.visible() && s.editor.form14.visible();
+       }},
+      {"Export This Roster Into Another Roster File", "other.vl1",
+       [](Opened& s) {
+         s.editor.form14.Command2.click();  // "Edit The Wrestlers File"
+         Form12& list = s.editor.form12;
+         s.desktop.forget();
+         s.desktop.reply("other.vl1");
+         list.Command9.click();
+         const std::vector<Dialog>& dialogs = s.desktop.dialogs();
+         return dialogs.size() == 2 &&
+                dialogs[1].text.find("too large to open") != std::string::npos &&
+                dialogs[1].text.find("262,144,000 bytes") != std::string::npos && list.visible() &&
+                list.wrestlerCount() == 1 && list.Command9.pointer() == ui::Pointer::Normal;
+       }},
+      {"Check All Dates", "wrestlers.vl1",
+       [](Opened& s) {
+         s.editor.form14.Command6.click();
+         const std::string report = s.editor.form14.Text3.text();
+         return report.find("No contract expiry dates were checked") != std::string::npos &&
+                report.find("too large to open") != std::string::npos;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Opened s;
+    if (std::string(c.file) != "wrestlers.vl1")
+      s.folder.write("Data/wrestlers.vl1", std::vector<std::string>(31, "Ann Small"));
+    const fs::path file = s.folder.path(std::string("Data/") + c.file);
+    writeFilled(file, 250 * megabyte, '\n');
+    const auto written = fs::last_write_time(file);
+    const int outcome = inLimitedChild(1024 * megabyte, [&s, &c] {
+      s.editor.form14.Text1.setText("\\Data\\");
+      s.editor.form14.show();
+      return c.act(s);
+    });
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(fs::file_size(file), 250 * megabyte);
+    EXPECT_EQ(fs::last_write_time(file), written);
+  }
+#endif
+}
+
 TEST(MemoryLimit, APromotionOfFarMoreLinesThanAnyIsRefusedUnread) {
   Opened s;
   // One line more than the most a promotion file may have.

@@ -181,22 +181,27 @@ class RosterMergeRecords : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(RosterMergeRecords, AsksAboutEachRecordOfTheNameAndKeepsTheOrder) {
   const MergeCase& c = GetParam();
-  std::vector<WrestlerRecord> target;
+  // The target and the wrestlers added, one list per field as the wrestler list holds them.
   std::map<std::string, WrestlerRecord> byTag;
-  for (const std::string& r : c.target)
-    byTag[tagged(r)[roster_file::desc]] = target.emplace_back(tagged(r));
-  // The wrestlers added, one list per field as the wrestler list holds them.
-  roster_file::ColumnValues values;
-  for (const std::string& r : c.adding) {
-    const WrestlerRecord record = tagged(r);
-    byTag[record[roster_file::desc]] = record;
-    for (int f = 0; f < roster_file::fieldCount; ++f) values[f].push_back(record[f]);
+  roster_file::ColumnValues targetValues, addingValues;
+  const auto fill = [&byTag](const std::vector<std::string>& records,
+                             roster_file::ColumnValues& values) {
+    for (const std::string& r : records) {
+      const WrestlerRecord record = tagged(r);
+      byTag[record[roster_file::desc]] = record;
+      for (int f = 0; f < roster_file::fieldCount; ++f) values[f].push_back(record[f]);
+    }
+  };
+  fill(c.target, targetValues);
+  fill(c.adding, addingValues);
+  roster_file::Columns target, adding;
+  for (int f = 0; f < roster_file::fieldCount; ++f) {
+    target[f] = &targetValues[f];
+    adding[f] = &addingValues[f];
   }
-  roster_file::Columns adding;
-  for (int f = 0; f < roster_file::fieldCount; ++f) adding[f] = &values[f];
 
   std::vector<std::string> asked;
-  const std::vector<WrestlerRecord> merged = roster_file::mergeRecords(
+  const std::vector<roster_file::MergedWrestler> merged = roster_file::mergeRecords(
       target, adding, [&](const WrestlerRecord& there, const WrestlerRecord& added) {
         EXPECT_EQ(there[roster_file::names], added[roster_file::names]);
         asked.push_back(there[roster_file::desc] + "<" + added[roster_file::desc]);
@@ -204,9 +209,15 @@ TEST_P(RosterMergeRecords, AsksAboutEachRecordOfTheNameAndKeepsTheOrder) {
       });
 
   EXPECT_EQ(asked, c.asked);
-  std::vector<WrestlerRecord> expected;
+  std::vector<WrestlerRecord> expected, got;
   for (const std::string& tag : c.merged) expected.push_back(byTag.at(tag));
-  EXPECT_EQ(merged, expected);  // whole records, every field as it was
+  const roster_file::ColumnValues values = roster_file::mergedValues(target, adding, merged);
+  for (std::size_t i = 0; i < values[roster_file::names].size(); ++i) {
+    WrestlerRecord record;
+    for (int f = 0; f < roster_file::fieldCount; ++f) record[f] = values[f][i];
+    got.push_back(record);
+  }
+  EXPECT_EQ(got, expected);  // whole records, every field as it was
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -373,8 +373,14 @@ namespace busy {
 // Counts how often the windows' long actions let the screen repaint.
 class CountingDesktop : public ScriptedDesktop {
  public:
-  void stillBusy() override { ++calls; }
+  void stillBusy() override {
+    ++calls;
+    if (watched != nullptr && watched->pointer() == ui::Pointer::Hourglass) ++hourglass;
+  }
   int calls = 0;
+  // How many of the calls came while the watched button showed the hourglass.
+  const ui::CommandButton* watched = nullptr;
+  int hourglass = 0;
 };
 
 struct BusySession {
@@ -409,6 +415,26 @@ TEST(LongActions, LetTheWindowsRepaintOnTheWay) {
   EXPECT_GE(callsDuring([&] { list.Command5.click(); }), 1);            // "Sort: Name"
   EXPECT_GE(callsDuring([&] { list.Command4.click(); }), count / 128);  // "Save Changes"
   EXPECT_EQ(s.folder.bytes(rosterFile), rostertest::rosterBytes(records));
+  // Exporting the promotion into a new file and merging the roster into another: the hourglass
+  // shows on the button all the way.
+  s.desktop.watched = &list.Command11;
+  list.Text4.setText("GCF");
+  list.Text5.setText("gcf.vl1");
+  EXPECT_GE(callsDuring([&] { list.Command11.click(); }), count / 128);
+  EXPECT_EQ(s.folder.bytes("Data/gcf.vl1"), rostertest::rosterBytes(records));
+  EXPECT_GE(s.desktop.hourglass, count / 128);
+  EXPECT_EQ(list.Command11.pointer(), ui::Pointer::Normal);
+  s.desktop.watched = &list.Command9;
+  s.desktop.hourglass = 0;
+  s.folder.writeBytes("Data/other.vl1", rostertest::rosterBytes({wrestler("Someone Else")}));
+  s.desktop.reply("other.vl1");
+  EXPECT_GE(callsDuring([&] { list.Command9.click(); }), 2 * count / 128);
+  EXPECT_GE(s.desktop.hourglass, 2 * count / 128);
+  EXPECT_EQ(list.Command9.pointer(), ui::Pointer::Normal);
+  std::vector<roster_file::WrestlerRecord> merged = {wrestler("Someone Else")};
+  merged.insert(merged.end(), records.begin(), records.end());
+  EXPECT_EQ(s.folder.bytes("Data/other.vl1"), rostertest::rosterBytes(merged));
+  s.desktop.watched = nullptr;
   list.Command1.click();  // "Done"
   EXPECT_GE(callsDuring([&] { hub.Command6.click(); }),
             count * roster_file::fieldCount / static_cast<int>(ui::busyStep));  // "Check All Dates"

@@ -55,17 +55,17 @@ TEST(VenueFile, ReadsEveryLineAsItIsAndMakesALastVenueCutShortWhole) {
     SCOPED_TRACE(c.what);
     GameFolder folder;
     folder.writeBytes("Data/venues.txt", c.bytes);
-    Lines lines = {"left over"};
+    common::TextList lines = common::TextList::from({"left over"});
     std::size_t filledIn = 99;
     ASSERT_TRUE(venue_file::readVenues(venuesPath(), lines, filledIn).ok);
-    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(lines.strings(), c.lines);
     EXPECT_EQ(filledIn, c.filledIn);
   }
 }
 
 TEST(VenueFile, AMissingFileIsAFailureWithNoLines) {
   GameFolder folder;
-  Lines lines = {"left over"};
+  common::TextList lines = common::TextList::from({"left over"});
   std::size_t filledIn = 99;
   const common::IoStatus status = venue_file::readVenues(venuesPath(), lines, filledIn);
   EXPECT_FALSE(status.ok);
