@@ -103,9 +103,9 @@ TEST(NamesAndReasons, CheckScenarioReportsEachNameAndEachUnusableFileForWhatItIs
         "Image: ''a|b.jpg''..... ** A "
         "NAME WINDOWS CAN'T HOLD",
         "Image: ''say\"hi\".jpg''..... ** A NAME WINDOWS CAN'T HOLD",
-        "Image: ''tab\there.jpg''..... ** A NAME WINDOWS CAN'T HOLD: A name cannot contain "
-        "control characters",
-        "Image: ''one\x01.jpg''..... ** A NAME WINDOWS CAN'T HOLD",
+        "Image: ''tab<U+0009>here.jpg''..... ** A NAME WINDOWS CAN'T HOLD: A name cannot "
+        "contain control characters",
+        "Image: ''one<U+0001>.jpg''..... ** A NAME WINDOWS CAN'T HOLD",
         "Image: ''CON.jpg''..... ** A NAME WINDOWS KEEPS FOR A DEVICE **"},
        false,
        {"a:b.jpg", "lo<go>.jpg", "a|b.jpg", "say\"hi\".jpg", "tab\there.jpg", "one\x01.jpg",
