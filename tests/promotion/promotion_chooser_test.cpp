@@ -330,6 +330,15 @@ TEST(PromotionChooser, AFileThatCouldNeverBeSavedIsNotOpenedAndSaysWhy) {
     EXPECT_EQ(s.editor.form2.Label2.caption(), "Long");
     s.editor.form2.Command2.click();  // "Back"
   }
+  // It can be deleted.
+  s.editor.form1.Command3.click();  // "Delete a Promotion"
+  chooseFile(s.editor, tooLong);
+  s.desktop.answerYes();
+  s.editor.form2.Command1.click();
+  EXPECT_EQ(s.desktop.last().text, "Promotion Deleted.");
+  EXPECT_FALSE(s.folder.exists("Data/" + tooLong));
+  s.editor.form2.Command2.click();  // "Back"
+
   // The longest name that leaves room opens, and saves.
   openPromotion(s.editor, longest);
   ASSERT_TRUE(s.editor.form3.visible());
