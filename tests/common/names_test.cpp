@@ -377,10 +377,12 @@ TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
   game.write("Data/Odd\x81.fed", {"undefined"});        // a byte Windows-1252 has no character for
   game.write("Data/Cafe\xCC\x81.jpg", {"decomposed"});  // é as e and a separate accent
   game.write("Data/\xCE\x94.jpg", {"greek"});
+  game.write("Data/Tab\t\xAD\x81.fed", {"unseen"});  // not UTF-8; bytes that can't be seen
 
   const std::vector<std::pair<std::string, bool>> wanted = {
-      {"Caf<\xE9>.fed", true}, {"Caf\xE9.fed", false}, {"Cafe<U+0301>.jpg", true},
-      {"Odd<81>.fed", true},   {"Ol\xE9.fed", false},  {"<U+0394>.jpg", true},
+      {"Caf<\xE9>.fed", true},       {"Caf\xE9.fed", false}, {"Cafe<U+0301>.jpg", true},
+      {"Odd<81>.fed", true},         {"Ol\xE9.fed", false},  {"<U+0394>.jpg", true},
+      {"Tab<09><AD><81>.fed", true},
   };
   auto names = listed(game.pathText("Data"));
   std::sort(names.begin(), names.end());
