@@ -350,8 +350,8 @@ TEST(Names, ANameShownMarkedIsStillUsedAsItself) {
 TEST(Names, ANameWithAControlCharacterIsListedMarkedWithWhy) {
   GameFolder game;
   if (!madeOnLinuxSide(game,
-                       "for f in 'cr\rx.fed' 'nl\nx.fed' 'tab\tx.fed' 'tab x.fed'; do "
-                       "printf 'x\\r\\n' > \"Data/$f\"; done"))
+                       "printf 'Data/cr\\rx.fed\\0Data/nl\\nx.fed\\0Data/tab\\tx.fed\\0"
+                       "Data/tab x.fed\\0' | xargs -0 touch"))
     GTEST_SKIP() << "needs the Linux side below Wine";
   std::vector<common::FolderEntry> entries;
   ASSERT_TRUE(common::listEntries(game.pathText("Data"), entries).ok);
