@@ -35,6 +35,8 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 }  // namespace
 
+char32_t cp1252CodePoint(char byte) { return codePoint(static_cast<unsigned char>(byte)); }
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));

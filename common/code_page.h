@@ -11,6 +11,9 @@ namespace common {
 // code points of the same value), so a round trip is lossless.
 std::string cp1252ToUtf8(std::string_view bytes);
 
+// The code point of a Windows-1252 byte (as cp1252ToUtf8 maps it).
+char32_t cp1252CodePoint(char byte);
+
 // Appends the UTF-8 form of the code point c (not a surrogate) to out.
 void appendUtf8(std::string& out, char32_t c);
 

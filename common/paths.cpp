@@ -9,6 +9,7 @@
 #include "common/code_page.h"
 #include "common/located_path.h"
 #include "common/native_files.h"
+#include "common/shown_name.h"
 #include "common/text.h"
 
 namespace common {
@@ -64,20 +65,6 @@ namespace {
 
 bool isSeparator(char c) { return c == '\\' || c == '/'; }
 
-// A number in capital hexadecimal digits, `digits` of them at the least.
-std::string hexDigits(char32_t value, int digits) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string text;
-  while (value > 0 || static_cast<int>(text.size()) < digits) {
-    text.insert(text.begin(), hex[value & 0xF]);
-    value >>= 4;
-  }
-  return text;
-}
-
-// A character as a marked name shows it: "<U+0301>".
-std::string markedCharacter(char32_t c) { return "<U+" + hexDigits(c, 4) + ">"; }
-
 // The five bytes Windows-1252 has no character for.
 bool undefinedInCp1252(unsigned char byte) {
   return byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
@@ -108,16 +95,17 @@ std::optional<std::string> plainGameName(const std::string& diskName) {
   return diskName;
 }
 
-// A disk name marked so that it can't be taken for any other (see FolderEntry::name).
+// A disk name marked so that it can't be taken for any other (see FolderEntry::name), and reads
+// as no other when it is shown: what shownName marks is marked here too.
 std::string markedName(const std::string& diskName) {
   std::string marked;
   if (!isUtf8(diskName)) {
     for (const char c : diskName) {
       const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x80) {
+      if (shownMarked(cp1252CodePoint(c))) {
+        marked += "<" + hexDigits(byte, 2) + ">";  // a byte whose character can't be seen
+      } else if (byte < 0x80) {
         marked += c;
-      } else if (undefinedInCp1252(byte)) {
-        marked += "<" + hexDigits(byte, 2) + ">";
       } else {
         ((marked += '<') += c) += '>';
       }
@@ -128,7 +116,7 @@ std::string markedName(const std::string& diskName) {
     std::string utf8;
     appendUtf8(utf8, c);
     const std::optional<std::string> byte = exactCp1252(utf8);
-    marked += byte ? *byte : markedCharacter(c);
+    marked += byte && !shownMarked(c) ? *byte : markedCharacter(c);
   }
   return marked;
 }
@@ -190,7 +178,8 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
         plain && !utf8 && std::binary_search(utf8Names.begin(), utf8Names.end(), *plain);
     if (plain && !readsAsAnother && plain->find('\\') != std::string::npos) {
       // The game splits its paths at a backslash, so such a name would lead elsewhere.
-      for (const char c : *plain) one.name += c == '\\' ? std::string("<5C>") : std::string(1, c);
+      for (const char c : *plain)
+        one.name += c == '\\' ? std::string("<5C>") : shownName(std::string_view(&c, 1));
       one.unnamed = "The name \"" + one.name +
                     "\" holds a backslash, which the game takes for a folder separator, so the "
                     "game can't name it: rename it.";
@@ -201,7 +190,8 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
       const std::string quoted = "\"" + one.name + "\"";
       if (readsAsAnother) {
         one.unnamed = "The name " + quoted +
-                      " is not written in UTF-8; read as Windows-1252 it is \"" + *plain +
+                      " is not written in UTF-8; read as Windows-1252 it is \"" +
+                      shownName(*plain) +
                       "\", the name of another file or folder in the same folder. The editor "
                       "can't tell the two apart by name, so it does not use this one: rename it.";
       } else if (!utf8) {
@@ -216,7 +206,7 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
           one.unnamed +=
               " Its accents are written as separate marks, as some systems write "
               "names; with each accent joined to its letter it would be \"" +
-              *joined + "\".";
+              shownName(*joined) + "\".";
           one.accentsJoined = *joined;
         }
       }
@@ -226,8 +216,9 @@ std::vector<NamedEntry> nameEntries(const std::vector<native::Entry>& entries) {
   return named;
 }
 
-// A name on disk as a message shows it: as gameName, with "?" for what the code page has not.
-std::string shownName(const std::string& diskName) {
+// A name on disk spelt as the game names it, with "?" for what the code page has not: the working
+// folder's path text, and a name in a message (there shown through shownName).
+std::string gameSpelling(const std::string& diskName) {
   return isUtf8(diskName) ? utf8ToCp1252(diskName) : diskName;
 }
 
@@ -273,7 +264,8 @@ SplitPath split(const std::string& pathText) {
 
 std::string shownOf(const native::Parts& parts) {
   std::string shown = workingFolder();
-  for (const std::string& part : parts) (shown += native::separator()) += shownName(part);
+  for (const std::string& part : parts)
+    (shown += native::separator()) += shownName(gameSpelling(part));
   return shown;
 }
 
@@ -341,7 +333,7 @@ std::string outsideMessage(const std::string& shown) {
   return "\"" + shown + "\" lies outside the game folder, so the editor does not use it.";
 }
 
-std::string workingFolder() { return shownName(native::currentFolder()); }
+std::string workingFolder() { return gameSpelling(native::currentFolder()); }
 
 std::string workingFolderProblem() {
   if (!native::currentFolder().empty()) return "";
@@ -395,7 +387,7 @@ IoStatus locate(const std::string& pathText, LocatedPath& path) {
         listed += (m == 0                    ? "\""
                    : m + 1 == matches.size() ? " and \""
                                              : ", \"") +
-                  shownName(matches[m]) + "\"";
+                  shownName(gameSpelling(matches[m])) + "\"";
       const std::string folder = shownOf(found);
       path = {};
       return IoStatus::failure("The folder \"" + folder + "\" holds " + listed +
@@ -427,10 +419,10 @@ std::string shownPath(const std::string& pathText) {
     // As the system would show it: its own separator between the names, whichever was typed.
     std::string shown = pathText;
     std::replace_if(shown.begin(), shown.end(), isSeparator, native::separator());
-    return shown;
+    return shownName(shown);
   }
   std::string shown = workingFolder();
-  for (const std::string& part : path.parts) (shown += native::separator()) += part;
+  for (const std::string& part : path.parts) (shown += native::separator()) += shownName(part);
   return shown;
 }
 
@@ -499,7 +491,7 @@ std::string windowsNameProblem(const std::string& name) {
   if (!name.empty() && (name.back() == ' ' || name.back() == '.'))
     return "A name cannot end with a blank or a dot.";
   if (isReservedName(name))
-    return "\"" + name +
+    return "\"" + shownName(name) +
            "\" is a name Windows keeps for a device, so no file or folder can be given it. "
            "Please choose another name.";
   if (windowsLength(name) > 255) return "A name can be at most 255 characters long on Windows.";
@@ -697,7 +689,7 @@ IoStatus makeFolder(const std::string& pathText) {
       return outsideFailure(folder.shown);
     // A name Windows can't give a folder ("COM0") is the reason, whatever the system says.
     if (const std::string problem =
-            folder.parts.empty() ? "" : windowsNameProblem(shownName(folder.parts.back()));
+            folder.parts.empty() ? "" : windowsNameProblem(gameSpelling(folder.parts.back()));
         !problem.empty())
       return IoStatus::failure("The folder \"" + folder.shown + "\" could not be made. " + problem);
     return folderFailure(folder.shown, "made", error);
@@ -734,5 +726,26 @@ IoStatus removeEmptyFolder(const std::string& pathText) {
 }
 
 FileStamp stampOf(const std::string& pathText) { return infoOf(pathText).stamp; }
+
+std::string tooLongToSave(const std::string& pathText) {
+  LocatedPath path;
+  if (!locate(pathText, path) || path.parts.empty()) return "";
+  const std::string& diskName = path.parts.back();
+  std::size_t length = diskName.size();
+#ifdef _WIN32
+  // Windows counts a name in UTF-16 units, two for a character beyond the first 65,536.
+  if (isUtf8(diskName)) {
+    length = 0;
+    for (const char32_t c : codePoints(diskName)) length += c > 0xFFFF ? 2 : 1;
+  }
+#endif
+  if (length <= longestName) return "";
+  return "Its name is too long to save under: the editor saves a file by writing it first under "
+         "its name and " +
+         std::to_string(255 - longestName) +
+         " characters more, and a name can be at most 255 characters long. Rename the file to "
+         "at most " +
+         std::to_string(longestName) + " characters.";
+}
 
 }  // namespace common

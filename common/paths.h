@@ -80,6 +80,12 @@ bool isReservedName(const std::string& name);
 // every file the editor writes is first written beside it under its name + ".tmp-" + six letters.
 inline constexpr std::size_t longestName = 255 - 11;
 
+// Why the file a path text names could be opened but never saved by the editor: its name on disk
+// is longer than longestName (as the disk counts it: bytes, on Windows characters), so the
+// temporary file can't be made beside it. A sentence for a message box that says how to mend it;
+// "" when the name leaves room for it, and when the path can't be found.
+std::string tooLongToSave(const std::string& pathText);
+
 // What is at a path, told so that the user can act on it.
 struct PathState {
   enum What { Missing, File, Folder, Unusable };
@@ -111,11 +117,13 @@ bool isLink(const std::string& pathText);  // the entry itself is a link, wherev
 struct FolderEntry {
   // The name as the game names it (Windows-1252): a UTF-8 name in Windows-1252; a name on disk
   // that is not UTF-8 as its bytes taken as Windows-1252, where each is a character of it and no
-  // UTF-8 name of the folder reads the same. A name that can't be named so is marked: each byte
-  // that is not UTF-8 as its Windows-1252 character in angle brackets ("Caf<e-acute>.fed"), or
-  // "<81>" for a byte without one, each character Windows-1252 has not as "<U+0301>", and a
-  // backslash, which the game takes for a folder separator, as "<5C>". A
-  // marked name holds "<", which no name Windows holds does, so it is never taken for another.
+  // UTF-8 name of the folder reads the same. Such a name is the one to use, and is shown through
+  // shownName (common/shown_name.h). A name that can't be named so is marked: each byte that is
+  // not UTF-8 as its Windows-1252 character in angle brackets ("Caf<e-acute>.fed"), or as its
+  // value ("<81>", "<AD>", "<09>") where that character is none or can't be seen, each character
+  // Windows-1252 has not as "<U+0301>" (and one shownName marks as it marks it), and a
+  // backslash, which the game takes for a folder separator, as "<5C>". A marked name holds "<",
+  // which no name Windows holds does, so it is never taken for another; it is shown as it is.
   std::string name;
   // Why the game can't name this entry (a marked name), in a sentence; "" for every other entry.
   // Looking up a marked name fails with this sentence, so it is never used as another file.

@@ -5,6 +5,7 @@
 #include "app/editor.h"
 #include "common/dates.h"
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "promotion/promotion_file.h"
 #include "promotion/wizard_page.h"
 #include "ui/styles.h"
@@ -76,7 +77,7 @@ void Form16::openfor(const std::string& key) {
   // Always the working folder's Images, whichever data set is edited; a missing or empty folder
   // lists nothing and previews nothing.
   File1.setPath(common::picturePath(""));
-  Image1.setPicture(File1.listCount() > 0 ? common::picturePath(File1.list(0)) : "");
+  Image1.setPicture(File1.listCount() > 0 ? common::picturePath(File1.nameAt(0)) : "");
   show();
   ui::tellReadError(editor_.desktop, File1.readError());
 }
@@ -89,7 +90,7 @@ void Form16::File1_Click() {
 void Form16::Command1_Click() {
   // No entry clicked: the first one, which the preview shows. An empty list stores nothing.
   const int index = File1.listIndex() >= 0 ? File1.listIndex() : 0;
-  const std::string chosen = File1.list(index);
+  const std::string chosen = File1.nameAt(index);
   // A promotion names its pictures for the game: a name the game can't give, or that Windows
   // could not hold, is not stored, and the picker stays open for another choice.
   if (!chosen.empty()) {
@@ -99,7 +100,7 @@ void Form16::Command1_Click() {
                 common::windowsNameProblem(chosen);
     if (!problem.empty()) {
       ui::say(editor_.desktop,
-              "The picture \"" + chosen + "\" can't be used.\r\n\r\n" + problem +
+              "The picture \"" + common::shownName(chosen) + "\" can't be used.\r\n\r\n" + problem +
                   "\r\n\r\nRename it in the Images folder, or choose another picture.",
               ui::Icon::Exclamation);
       return;

@@ -4,6 +4,7 @@
 
 #include "app/editor.h"
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "promotion/page_fill.h"
 #include "promotion/promotion_file.h"
 #include "ui/styles.h"
@@ -91,8 +92,10 @@ void Form2::File1_Click() {
   }
   Label2.setCaption(prompttext());
   ui::say(editor_.desktop,
-          read ? "The file \"" + name + "\" holds no promotion: it has no promotion name."
-               : "The promotion \"" + name + "\" can't be shown.\r\n\r\n" + read.error,
+          read ? "The file \"" + common::shownName(name) +
+                     "\" holds no promotion: it has no promotion name."
+               : "The promotion \"" + common::shownName(name) + "\" can't be shown.\r\n\r\n" +
+                     read.error,
           ui::Icon::Exclamation);
 }
 
@@ -123,6 +126,17 @@ void Form2::openpromotion(const std::string& name) {
   // The file is read whole before anything changes, so a refused file leaves the open
   // promotion as it was.
   const std::string path = editor_.dataFile(name);
+  // A file whose name leaves no room for the temporary file of its save is refused before any
+  // work is done in it: the wizard's only way out is "SAVE", which could never write it.
+  if (const std::string why = common::tooLongToSave(path); !why.empty()) {
+    ui::say(editor_.desktop,
+            "The promotion \"" + common::shownName(name) +
+                "\" can't be opened for editing: what is changed in it could never be "
+                "saved.\r\n\r\n" +
+                why,
+            ui::Icon::Exclamation);
+    return;
+  }
   try {
     std::vector<std::string> lines;
     common::ReadInfo info;
@@ -135,8 +149,10 @@ void Form2::openpromotion(const std::string& name) {
                 std::to_string(promotion_file::lineCount) + ".";
     }
     if (!problem.empty()) {
-      ui::say(editor_.desktop, "The promotion \"" + name + "\" can't be opened.\r\n\r\n" + problem,
-              ui::Icon::Exclamation);
+      ui::say(
+          editor_.desktop,
+          "The promotion \"" + common::shownName(name) + "\" can't be opened.\r\n\r\n" + problem,
+          ui::Icon::Exclamation);
       return;
     }
     startediting(name, lines, FillPath::Open, *this);

@@ -5,6 +5,7 @@
 
 #include "app/editor.h"
 #include "common/line_file.h"
+#include "common/shown_name.h"
 #include "promotion/promotion_file.h"
 #include "promotion/promotion_save.h"
 #include "promotion/wizard_page.h"
@@ -159,12 +160,12 @@ bool Form11::savepromotion() {
           [&](common::WriteMode mode, common::FileStamp* written) {
             return common::writeLines(path, tidied, mode, written);
           },
-          {name + " was not saved.", ui::Icon::Critical, "Error!"},
+          {common::shownName(name) + " was not saved.", ui::Icon::Critical, "Error!"},
           stamp.present ? common::WriteMode::Replace : common::WriteMode::CreateNew))
     return false;
   editor_.form2.List1.setItems(std::move(tidied));
   editor_.form2.markunchanged();
-  ui::say(desktop, name + " saved OK.");
+  ui::say(desktop, common::shownName(name) + " saved OK.");
   return true;
 }
 
@@ -173,5 +174,6 @@ void Form11::Command2_Click() { wizard::goTo(*this, editor_.form10); }
 std::optional<ui::UnsavedWork> Form11::unsavedWork() {
   if (!editor_.form2.haschanges()) return std::nullopt;
   const std::string name = editor_.form2.nameoffile.caption();
-  return ui::UnsavedWork{"The promotion " + name, [this] { return savepromotion(); }};
+  return ui::UnsavedWork{"The promotion " + common::shownName(name),
+                         [this] { return savepromotion(); }};
 }

@@ -10,6 +10,7 @@
 #include "common/line_file.h"
 #include "common/number_text.h"
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "common/text.h"
 #include "common/wildcard.h"
 #include "promotion/promotion_file.h"
@@ -202,14 +203,15 @@ std::string nextBigShowProblem(const std::string& dataSetDir, const std::string&
   const common::IoStatus status = common::readFirstLines(common::dataFilePath(dataSetDir, fileName),
                                                          nextBigShowDateLine + 1, lines);
   if (!status)
-    return "* The promotion file " + fileName + " could not be checked. " + status.error + " *";
+    return "* The promotion file " + common::shownName(fileName) + " could not be checked. " +
+           status.error + " *";
   const bool hasShow = lines.size() > nextBigShowNameLine && lines[nextBigShowNameLine] != "None";
   if (lines.size() <= nextBigShowNameLine || (hasShow && lines.size() <= nextBigShowDateLine))
-    return "* The promotion file " + fileName + " has only " + lineCount(lines.size()) +
-           ", too few to hold its Next Big Show. *";
+    return "* The promotion file " + common::shownName(fileName) + " has only " +
+           lineCount(lines.size()) + ", too few to hold its Next Big Show. *";
   if (!hasShow || bigShowFits(start, lines[nextBigShowDateLine])) return "";
   return "* There is a problem with the date of the Next Big Show in the promotion file " +
-         fileName + ". *";
+         common::shownName(fileName) + ". *";
 }
 
 // The next big show pass over every promotion file of the data set, then its summary.
@@ -226,7 +228,7 @@ std::string nextBigShows(Form14& hub, const std::string& dataSetDir,
   std::string report;
   bool ok = true;
   for (int i = 0; i < hub.File1.listCount(); ++i) {
-    const std::string problem = nextBigShowProblem(dataSetDir, hub.File1.list(i), start);
+    const std::string problem = nextBigShowProblem(dataSetDir, hub.File1.nameAt(i), start);
     if (problem.empty()) continue;
     ok = false;
     report += lineBreak + problem + lineBreak;
@@ -293,9 +295,9 @@ std::string accentsHint(const std::string& folderText, const std::string& folder
   for (const common::FolderEntry& entry : entries)
     if (!entry.accentsJoined.empty() &&
         common::lowerText(entry.accentsJoined) == common::lowerText(name))
-      return " (the " + folderName + " holds ''" + entry.name +
+      return " (the " + folderName + " holds ''" + common::shownName(entry.name) +
              "'', this name with its accents written as separate marks: rename it to ''" +
-             entry.accentsJoined + "'')";
+             common::shownName(entry.accentsJoined) + "'')";
   return "";
 }
 
@@ -306,23 +308,50 @@ struct PictureFinding {
   std::string words;
 };
 
+// How the game finds a picture, which a line that names no bare file name misses.
+const std::string byBareName =
+    "the game finds a picture by its bare file name, in the Images folder";
+
+// Why a picture line that is no bare file name ("", ".", "..", a path) is never found, and what
+// to write instead: the path's last name, said to be there when a folder holds it.
+std::string notABareName(const std::string& dataSetDir, const std::string& named) {
+  if (named.empty()) return " (the line names no picture: it is empty)";
+  if (named == "." || named == "..")
+    return " (''" + named + "'' names a folder, not a picture: " + byBareName + ")";
+  std::string words =
+      " (''" + common::shownName(named) + "'' is a path, not a picture's name: " + byBareName;
+  const std::string bare = named.substr(named.find_last_of("/\\") + 1);
+  if (bare.empty() || bare == "." || bare == ".." || !common::windowsNameProblem(bare).empty())
+    return words + ")";
+  words += "; name it ''" + common::shownName(bare) + "''";
+  if (common::pathState(common::picturePath(bare)).what == common::PathState::File)
+    words += ", which the Images folder holds";
+  else if (common::pathState(common::dataFilePath(dataSetDir, bare)).what ==
+           common::PathState::File)
+    words += ", which the scenario's folder holds";
+  return words + ")";
+}
+
 // Whether the scenario's folder has the picture, after copying it in from Images when only Images
-// has it. Only a bare file name is looked
-// up: "", ".", ".." and names with a folder in them are never found and never copied, nor is a
-// name Windows could not hold. A name with blanks or dots at its end is looked for as Windows
-// finds it. Only a plain file counts: a link could lead to any file of the machine, which must
-// not go out with a scenario.
+// has it. Only a bare file name is looked up: "", ".", ".." and names with a folder in them are
+// never found and never copied, nor is a name Windows could not hold; each says why. A name with
+// blanks or dots at its end is looked for as Windows finds it. Only a plain file counts: a link
+// could lead to any file of the machine, which must not go out with a scenario.
 PictureFinding findPicture(const std::string& dataSetDir, const std::string& named) {
   const auto notFound = [](std::string words) { return PictureFinding{false, std::move(words)}; };
   if (named.empty() || named == "." || named == ".." ||
       named.find_first_of("/\\") != std::string::npos)
-    return notFound(missing);
+    return notFound(missing + notABareName(dataSetDir, named));
   const std::string name = asWindowsFindsIt(named);
-  const std::string found = name == named
-                                ? ""
-                                : " (Windows finds it as ''" + name + "'', the name without the " +
-                                      "blanks and dots at its end)";
-  if (name.empty()) return notFound(missing);
+  const std::string found = name == named ? ""
+                                          : " (Windows finds it as ''" + common::shownName(name) +
+                                                "'', the name without the blanks and dots at its "
+                                                "end)";
+  if (name.empty())
+    return notFound(missing +
+                    " (it is only blanks and dots, which Windows drops from the end of a name, so "
+                    "it names no picture: " +
+                    byBareName + ")");
   if (!common::windowsNameProblem(name).empty()) return notFound(windowsNameLine(name));
   const std::string target = common::dataFilePath(dataSetDir, name);
   const common::PathState here = common::pathState(target);
@@ -344,7 +373,7 @@ PictureFinding findPicture(const std::string& dataSetDir, const std::string& nam
       if (name != named)
         for (const auto& [path, place] : places)
           if (common::pathState(path).what != common::PathState::Missing)
-            return notFound(missing + " (''" + named + "'' is in the " + place +
+            return notFound(missing + " (''" + common::shownName(named) + "'' is in the " + place +
                             ", but Windows could not hold that name: " +
                             common::windowsNameProblem(named) + ")");
       return notFound(missing +
@@ -380,7 +409,8 @@ std::vector<std::string> folderProblems(const std::string& dataSetDir,
   if (!folderName.empty() && folderName.back() == '\\') folderName.pop_back();
   folderName = folderName.substr(folderName.find_last_of('\\') + 1);
   if (!common::windowsNameProblem(folderName).empty())
-    lines.push_back("Scenario folder: ''" + folderName + "''..... " + windowsNameLine(folderName));
+    lines.push_back("Scenario folder: ''" + common::shownName(folderName) + "''..... " +
+                    windowsNameLine(folderName));
   std::vector<common::FolderEntry> entries;
   if (const common::IoStatus listed =
           common::listEntries(common::workingFolder() + dataSetDir, entries);
@@ -391,20 +421,23 @@ std::vector<std::string> folderProblems(const std::string& dataSetDir,
   std::vector<std::string> names;
   for (const common::FolderEntry& entry : entries) {
     const std::string& name = entry.name;
+    const std::string shown = "''" + common::shownName(name) + "''..... ";
     const bool toldOf = std::find(told.begin(), told.end(), common::lowerText(name)) != told.end();
     if (!entry.unnamed.empty()) {
-      if (!toldOf) lines.push_back("''" + name + "''..... " + unusable(entry.unnamed));
+      if (!toldOf) lines.push_back(shown + unusable(entry.unnamed));
       continue;
     }
     names.push_back(name);
-    if (entry.link && !toldOf) lines.push_back("''" + name + "''..... " + linkProblem);
-    if (!common::windowsNameProblem(name).empty())
-      lines.push_back("''" + name + "''..... " + windowsNameLine(name));
+    if (entry.link && !toldOf) lines.push_back(shown + linkProblem);
+    if (!common::windowsNameProblem(name).empty()) lines.push_back(shown + windowsNameLine(name));
   }
   for (const std::vector<std::string>& twins : common::caseTwins(names)) {
     std::string listed;
     for (std::size_t i = 0; i < twins.size(); ++i)
-      listed += (i == 0 ? "" : i + 1 == twins.size() ? " and " : ", ") + ("''" + twins[i] + "''");
+      listed += (i == 0                  ? ""
+                 : i + 1 == twins.size() ? " and "
+                                         : ", ") +
+                ("''" + common::shownName(twins[i]) + "''");
     lines.push_back(listed +
                     "..... ** NAMES THAT DIFFER ONLY IN LETTER CASE: Windows keeps one **");
   }
@@ -417,7 +450,7 @@ std::vector<std::string> folderProblems(const std::string& dataSetDir,
 std::string collectPictures(Form14& hub, const std::string& dataSetDir, const std::string& fileName,
                             bool link) {
   using namespace promotion_file;
-  const std::string heading = "Promotion file: ''" + fileName + "''..... ";
+  const std::string heading = "Promotion file: ''" + common::shownName(fileName) + "''..... ";
   if (link) return heading + linkProblem;
   const auto slots = imageSlotLines();
   std::size_t needed = 0;
@@ -494,11 +527,11 @@ void checkScenario(Form14& hub) {
   std::vector<std::string> unnamed;
   for (int i = 0; i < hub.File1.listCount(); ++i) {
     if (hub.File1.unnamedAt(i).empty()) {
-      promotions.push_back(hub.File1.list(i));
+      promotions.push_back(hub.File1.nameAt(i));
     } else {
       unnamed.push_back("Promotion file: ''" + hub.File1.list(i) + "''..... " +
                         unusable(hub.File1.unnamedAt(i)));
-      links.push_back(common::lowerText(hub.File1.list(i)));
+      links.push_back(common::lowerText(hub.File1.nameAt(i)));
     }
   }
   if (!hub.File1.readError().empty()) {
@@ -528,7 +561,8 @@ void checkScenario(Form14& hub) {
     const std::string name = hub.List1.list(i);
     const PictureFinding finding = findPicture(dataSetDir, name);
     if (finding.words == linkProblem) links.push_back(common::lowerText(name));
-    line("Image: ''" + name + "''..... " + (finding.ok ? "OK" : "") + finding.words);
+    line("Image: ''" + common::shownName(name) + "''..... " + (finding.ok ? "OK" : "") +
+         finding.words);
     ok = ok && finding.ok;
   }
   for (const std::string& problem : folderProblems(dataSetDir, links)) {

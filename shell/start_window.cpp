@@ -7,6 +7,7 @@
 #include "app/editor.h"
 #include "common/line_file.h"
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "common/wildcard.h"
 #include "ui/styles.h"
 
@@ -143,10 +144,11 @@ bool Form15::makescenariosfolder() {
 
 void Form15::Command1_Click() {
   if (!makescenariosfolder()) return;
-  List1.clear();
   const std::string prefix = common::workingFolder() + "\\Scenarios\\";
   Dir1.setPath(prefix);
-  for (int i = 0; i < Dir1.listCount(); ++i) List1.addItem(Dir1.list(i).substr(prefix.size()));
+  std::vector<std::string> names;
+  for (int i = 0; i < Dir1.listCount(); ++i) names.push_back(Dir1.list(i).substr(prefix.size()));
+  listnames(std::move(names));
   choosermode(scenarioTitle);
   ui::tellReadError(editor_.desktop, Dir1.readError());
 }
@@ -156,25 +158,35 @@ void Form15::Command5_Click() {
   File1.setPath(workingFolder);
   File1.setPattern("*.sav");
   File1.refresh();
-  List1.clear();
+  std::vector<std::string> names;
   for (int i = 0; i < File1.listCount(); ++i) {
     // A file without a first line gives an empty entry, which the chooser's "OK" refuses.
     std::vector<std::string> lines;
-    (void)common::readFirstLines(workingFolder + "\\" + File1.list(i), 1, lines);
+    (void)common::readFirstLines(workingFolder + "\\" + File1.nameAt(i), 1, lines);
     // A name no folder could have is listed too: "OK" on it says why it can't be opened.
-    List1.addItem(lines.empty() ? "" : lines[0]);
+    names.push_back(lines.empty() ? "" : lines[0]);
   }
+  listnames(std::move(names));
   choosermode(savedGameTitle);
   ui::tellReadError(editor_.desktop, File1.readError());
 }
 
+void Form15::listnames(std::vector<std::string> names) {
+  std::vector<std::string> shown;
+  shown.reserve(names.size());
+  for (const std::string& name : names) shown.push_back(common::shownName(name));
+  List1.setItems(std::move(shown));
+  listNames_ = std::move(names);
+}
+
 void Form15::Command6_Click() {
-  if (List1.listIndex() < 0) {
+  const auto index = static_cast<std::size_t>(List1.listIndex());
+  if (List1.listIndex() < 0 || index >= listNames_.size()) {
     ui::say(editor_.desktop, "Nothing is selected!");
   } else if (Label2.caption() == scenarioTitle) {
-    openscenario(List1.text());
+    openscenario(listNames_[index]);
   } else if (Label2.caption() == savedGameTitle) {
-    opensavedgame(List1.text());
+    opensavedgame(listNames_[index]);
   }
   menumode();
 }
@@ -220,7 +232,8 @@ void Form15::openscenario(const std::string& name) {
       why = folder.reason + ".";  // a reason, told as a sentence
       why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
     }
-    ui::say(editor_.desktop, "The scenario \"" + name + "\" can't be opened.\r\n\r\n" + why,
+    ui::say(editor_.desktop,
+            "The scenario \"" + common::shownName(name) + "\" can't be opened.\r\n\r\n" + why,
             ui::Icon::Exclamation);
     return;
   }
@@ -249,10 +262,10 @@ void Form15::opensavedgame(const std::string& folder) {
         "This saved game's .sav file has no folder name on its first line, so the saved game "
         "can't be opened.";
   } else if (!common::checkNewName(folder).empty()) {
-    problem = "The first line of this saved game's .sav file, \"" + folder +
+    problem = "The first line of this saved game's .sav file, \"" + common::shownName(folder) +
               "\", is not the name of a folder, so the saved game can't be opened.";
   } else if (!common::isFolder(common::workingFolder() + "\\" + folder)) {
-    problem = "There is no saved game folder named \"" + folder +
+    problem = "There is no saved game folder named \"" + common::shownName(folder) +
               "\" in the game folder, so the saved game can't be opened.";
   }
   if (!problem.empty()) {

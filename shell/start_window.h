@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/ui.h"
 
@@ -57,6 +58,11 @@ class Form15 : public ui::Form {
   // Copies a file the scenario lacks from the new-game data and reports it.
   void repairscenario(const std::string& fileName, const std::string& copiedMessage);
   void createscenario(const std::string& name);
+  // Fills the chooser's list with names, each shown as common::shownName shows it.
+  void listnames(std::vector<std::string> names);
 
   Editor& editor_;
+  // The name each item of the chooser's list stands for: a scenario's folder, or what a saved
+  // game's .sav file names on its first line.
+  std::vector<std::string> listNames_;
 };

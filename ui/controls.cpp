@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "common/wildcard.h"
 
 namespace ui {
@@ -375,6 +376,7 @@ void FileListBox::setPattern(std::string pattern) {
 
 void FileListBox::refresh() {
   items_.clear();
+  names_.clear();
   unnamed_.clear();
   listIndex_ = -1;
   std::vector<common::FolderEntry> entries;
@@ -382,11 +384,14 @@ void FileListBox::refresh() {
   const std::vector<common::Pattern> patterns = filePatterns(pattern_);
   for (auto& entry : entries) {
     if (!entry.file || !matchesAny(patterns, entry.name)) continue;
-    items_.push_back(std::move(entry.name));
+    items_.push_back(common::shownName(entry.name));
+    names_.push_back(std::move(entry.name));
     unnamed_.push_back(std::move(entry.unnamed));
   }
   changed();
 }
+
+std::string FileListBox::nameAt(int i) const { return itemAt(names_, i); }
 
 std::string FileListBox::unnamedAt(int i) const { return itemAt(unnamed_, i); }
 
@@ -401,6 +406,7 @@ void DirListBox::setPath(std::string pathText) {
 
 void DirListBox::refresh() {
   entries_.clear();
+  shown_.clear();
   unnamed_.clear();
   std::vector<common::FolderEntry> folders;
   readError_ = path_.empty() ? "" : listError(path_, common::listEntries(path_, folders));
@@ -408,6 +414,7 @@ void DirListBox::refresh() {
   for (auto& folder : folders) {
     if (!folder.folder) continue;
     entries_.push_back(prefix + folder.name);
+    shown_.push_back(prefix + common::shownName(folder.name));
     unnamed_.push_back(std::move(folder.unnamed));
   }
   changed();

@@ -190,7 +190,8 @@ class HScrollBar : public Control {
 // only `*` and `?`) matched without regard to case. Lists only regular files, as bare names,
 // sorted by name without regard to case. Every file is listed, also one whose name Windows could
 // not hold and one the game can't name (shown marked, see common::FolderEntry); `unnamed` tells
-// why such a one can't be used.
+// why such a one can't be used. Each name is shown as common::shownName shows it (the items, and
+// list(i)); fileName and nameAt give the name itself.
 class FileListBox : public ChoiceList {
  public:
   FileListBox(Form& owner, std::string name);
@@ -199,7 +200,8 @@ class FileListBox : public ChoiceList {
   void setPattern(std::string);  // also refreshes
   const std::string& pattern() const { return pattern_; }
   void refresh();  // reads the folder again; the choice is cleared; a missing folder lists nothing
-  std::string fileName() const { return chosen(); }  // the selected name, "" when none
+  std::string fileName() const { return nameAt(listIndex_); }  // the selected name, "" when none
+  std::string nameAt(int i) const;  // the name of the entry at i; "" outside the list
   // Why the game can't name the entry at i (common::FolderEntry::unnamed); "" for a name it can,
   // and outside the list.
   std::string unnamedAt(int i) const;
@@ -209,12 +211,13 @@ class FileListBox : public ChoiceList {
 
  private:
   std::string path_, pattern_ = "*.*", readError_;
-  std::vector<std::string> unnamed_;  // parallel to the items
+  std::vector<std::string> names_, unnamed_;  // parallel to the items
 };
 
 // The subfolders of a folder, each as a full path text: the folder's path text, a backslash
 // (unless it already ends in one) and the subfolder's name. Every folder is listed, as by
-// FileListBox, with why the game can't name it where it can't.
+// FileListBox, with why the game can't name it where it can't; items() shows each name as
+// common::shownName does, list(i) gives the path text of the folder itself.
 class DirListBox : public Control {
  public:
   DirListBox(Form& owner, std::string name);
@@ -223,13 +226,13 @@ class DirListBox : public Control {
   void refresh();  // a missing folder lists nothing
   int listCount() const { return static_cast<int>(entries_.size()); }
   std::string list(int i) const;  // "" outside the list
-  const std::vector<std::string>& items() const { return entries_; }
+  const std::vector<std::string>& items() const { return shown_; }
   std::string unnamedAt(int i) const;                          // as FileListBox's
   const std::string& readError() const { return readError_; }  // as FileListBox's
 
  private:
   std::string path_, readError_;
-  std::vector<std::string> entries_, unnamed_;
+  std::vector<std::string> entries_, shown_, unnamed_;
 };
 
 // A stretched picture. The front end loads the file; one that is not a picture shows blank. A

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "common/line_file.h"
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/linux_side.h"
 #include "tests/support/unprivileged.h"
@@ -260,6 +262,111 @@ TEST(Names, ListsKeepNamesWindowsCanNotHold) {
 #endif
 }
 
+// The one rule of how a name is shown: what draws nothing or looks like another character is
+// marked, everything else is shown as it is, and so no two names read alike.
+TEST(Names, ACharacterThatCanNotBeSeenIsShownMarked) {
+  const struct {
+    std::string name, shown;
+  } cases[] = {
+      {"ab.fed", "ab.fed"},
+      {"a\xAD"
+       "b.fed",
+       "a<U+00AD>b.fed"},  // the soft hyphen
+      {"a b.fed", "a b.fed"},
+      {"a\xA0"
+       "b.fed",
+       "a<U+00A0>b.fed"},  // the no-break space
+      {"cr\rx.fed", "cr<U+000D>x.fed"},
+      {"nl\nx.fed", "nl<U+000A>x.fed"},
+      {"tab\tx.fed", "tab<U+0009>x.fed"},
+      {std::string("nul\0x", 5), "nul<U+0000>x"},
+      {"del\x7F", "del<U+007F>"},
+      {"odd\x81\x8D\x8F\x90\x9D", "odd<U+0081><U+008D><U+008F><U+0090><U+009D>"},
+      {"My War", "My War"},
+      {"My\xA0War", "My<U+00A0>War"},
+      {"My\tWar", "My<U+0009>War"},
+      // Letters and signs that are seen stay as they are.
+      {"Caf\xE9 \x80\x8A\x9F\xA1\xAC\xAE\xFF.jpg", "Caf\xE9 \x80\x8A\x9F\xA1\xAC\xAE\xFF.jpg"},
+      {"", ""},
+  };
+  std::vector<std::string> shown;
+  for (const auto& c : cases) {
+    EXPECT_EQ(common::shownName(c.name), c.shown) << '"' << c.name << '"';
+    shown.push_back(common::shownName(c.name));
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(std::adjacent_find(shown.begin(), shown.end()), shown.end()) << "two names read alike";
+  // A marked name of an entry the game can't name is shown as it is.
+  EXPECT_EQ(common::shownName("Caf<\xE9>.fed"), "Caf<\xE9>.fed");
+  EXPECT_EQ(common::shownName("Cafe<U+0301><AD>.jpg"), "Cafe<U+0301><AD>.jpg");
+}
+
+// A name Windows holds is listed by its own name, opened and saved as itself, whatever it shows.
+TEST(Names, ANameShownMarkedIsStillUsedAsItself) {
+  GameFolder game;
+  const struct {
+    std::string disk, name, content;
+  } files[] = {
+      {"ab.fed", "ab.fed", "plain"},
+      {"a\xC2\xAD"
+       "b.fed",
+       "a\xAD"
+       "b.fed",
+       "soft hyphen"},
+      {"a b.fed", "a b.fed", "blank"},
+      {"a\xC2\xA0"
+       "b.fed",
+       "a\xA0"
+       "b.fed",
+       "no-break space"},
+  };
+  for (const auto& f : files) game.write("Data/" + f.disk, {f.content});
+  std::vector<common::FolderEntry> entries;
+  ASSERT_TRUE(common::listEntries(game.pathText("Data"), entries).ok);
+  ASSERT_EQ(entries.size(), std::size(files));
+  for (const auto& f : files) {
+    const auto entry = std::find_if(entries.begin(), entries.end(),
+                                    [&](const common::FolderEntry& e) { return e.name == f.name; });
+    ASSERT_NE(entry, entries.end()) << f.content;
+    EXPECT_EQ(entry->unnamed, "") << f.content;
+    EXPECT_EQ(common::windowsNameProblem(f.name), "") << f.content;
+    const std::string path = common::dataFilePath("\\Data\\", f.name);
+    Lines lines;
+    ASSERT_TRUE(common::readLines(path, lines).ok) << f.content;
+    EXPECT_EQ(lines, Lines{f.content});
+    ASSERT_TRUE(common::writeLines(path, {f.content + " saved"}).ok) << f.content;
+    EXPECT_EQ(game.read("Data/" + f.name), Lines{f.content + " saved"});
+    EXPECT_EQ(game.bytes("Data/" + f.disk), f.content + " saved\r\n");
+  }
+  // A message names the file as it is shown.
+  Lines none;
+  const common::IoStatus missing =
+      common::readLines(common::dataFilePath("\\Data\\", "x\xAD.fed"), none);
+  EXPECT_TRUE(holds(missing.error, "x<U+00AD>.fed")) << missing.error;
+}
+
+// Names with control characters, which Windows can't hold, made where they can be: each is listed
+// by its name, shown marked, and said to be a name Windows can't hold.
+TEST(Names, ANameWithAControlCharacterIsListedMarkedWithWhy) {
+  GameFolder game;
+  if (!madeOnLinuxSide(game,
+                       "printf 'Data/cr\\rx.fed\\0Data/nl\\nx.fed\\0Data/tab\\tx.fed\\0"
+                       "Data/tab x.fed\\0' | xargs -0 touch"))
+    GTEST_SKIP() << "needs the Linux side below Wine";
+  std::vector<common::FolderEntry> entries;
+  ASSERT_TRUE(common::listEntries(game.pathText("Data"), entries).ok);
+  std::vector<std::string> shown;
+  for (const auto& entry : entries) {
+    shown.push_back(common::shownName(entry.name));
+    if (entry.name != "tab x.fed") {
+      EXPECT_TRUE(holds(common::windowsNameProblem(entry.name), "control characters"))
+          << shown.back();
+    }
+  }
+  std::sort(shown.begin(), shown.end());
+  EXPECT_EQ(shown, (Lines{"cr<U+000D>x.fed", "nl<U+000A>x.fed", "tab x.fed", "tab<U+0009>x.fed"}));
+}
+
 #ifndef _WIN32
 
 TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
@@ -270,10 +377,12 @@ TEST(Names, ANameNotInUtf8IsItsOwnEntryNeverAnotherFile) {
   game.write("Data/Odd\x81.fed", {"undefined"});        // a byte Windows-1252 has no character for
   game.write("Data/Cafe\xCC\x81.jpg", {"decomposed"});  // é as e and a separate accent
   game.write("Data/\xCE\x94.jpg", {"greek"});
+  game.write("Data/Tab\t\xAD\x81.fed", {"unseen"});  // not UTF-8; bytes that can't be seen
 
   const std::vector<std::pair<std::string, bool>> wanted = {
-      {"Caf<\xE9>.fed", true}, {"Caf\xE9.fed", false}, {"Cafe<U+0301>.jpg", true},
-      {"Odd<81>.fed", true},   {"Ol\xE9.fed", false},  {"<U+0394>.jpg", true},
+      {"Caf<\xE9>.fed", true},       {"Caf\xE9.fed", false}, {"Cafe<U+0301>.jpg", true},
+      {"Odd<81>.fed", true},         {"Ol\xE9.fed", false},  {"<U+0394>.jpg", true},
+      {"Tab<09><AD><81>.fed", true},
   };
   auto names = listed(game.pathText("Data"));
   std::sort(names.begin(), names.end());

@@ -296,3 +296,28 @@ TEST(ImagePicker, APictureWhoseNameTheGameCanNotUseIsListedButNeverStored) {
   picker.Command1.click();
   EXPECT_EQ(s.openLines()[14], "ok.jpg");
 }
+
+// Pictures whose names differ only in a character that can't be seen read apart in the list, and
+// the one chosen is stored by its own name, previewed first and usable on both platforms.
+TEST(ImagePicker, PicturesWhoseNamesWouldReadAlikeAreListedMarkedAndStoredAsThemselves) {
+  Session s;
+  s.folder.writeBytes("Images/logo.jpg", "plain");
+  s.folder.writeBytes("Images/logo\xC2\xAD.jpg", "soft hyphen");  // in UTF-8
+  s.folder.writeBytes("Images/a\xC2\xA0logo.jpg", "no-break space");
+  createPromotion(s);
+  Form16& picker = s.editor.form16;
+  picker.openfor("Show 1 Logo");
+  ASSERT_EQ(picker.File1.items(),
+            (std::vector<std::string>{"a<U+00A0>logo.jpg", "logo.jpg", "logo<U+00AD>.jpg"}));
+  EXPECT_EQ(picker.Image1.picture(), common::picturePath("a\xA0logo.jpg"));
+
+  picker.File1.choose(entryIndex(picker.File1, "logo<U+00AD>.jpg"));
+  EXPECT_EQ(picker.Image1.picture(), common::picturePath("logo\xAD.jpg"));
+  picker.Command1.click();  // "Use This Image"
+  EXPECT_FALSE(picker.visible());
+  EXPECT_EQ(s.openLines()[14], "logo\xAD.jpg");
+
+  picker.openfor("Show 2 Logo");
+  picker.Command1.click();  // the first, as previewed
+  EXPECT_EQ(s.openLines()[21], "a\xA0logo.jpg");
+}

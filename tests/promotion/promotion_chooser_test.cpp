@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "common/paths.h"
 #include "tests/promotion/chooser_session.h"
+#include "tests/support/wizard_walk.h"
 
 using promenutest::chooseFile;
 using promenutest::openPromotion;
@@ -245,4 +249,100 @@ TEST(PromotionChooser, ANameNotInUtf8BesideItsUtf8TwinIsAnEntryOfItsOwnThatIsNev
   chooser.Command1.click();
   ASSERT_TRUE(s.editor.form3.visible());
   EXPECT_EQ(s.openLines()[promotion_file::nameLine], "Old");
+}
+
+// Files whose names differ only in a character that can't be seen are listed so that they read
+// apart, and each opens and saves as itself.
+TEST(PromotionChooser, NamesThatWouldReadAlikeAreListedMarkedAndEachIsUsedAsItself) {
+  Session s;
+  s.writePromotion("ab.fed", "P", "Plain");
+  s.writePromotion(
+      "a\xC2\xAD"
+      "b.fed",
+      "S", "Soft hyphen");
+  s.writePromotion("a b.fed", "B", "Blank");
+  s.writePromotion(
+      "a\xC2\xA0"
+      "b.fed",
+      "N", "No-break space");
+  s.editor.form1.Command1.click();
+  Form2& chooser = s.editor.form2;
+  ASSERT_EQ(chooser.File1.items(),
+            (std::vector<std::string>{"a b.fed", "ab.fed", "a<U+00A0>b.fed", "a<U+00AD>b.fed"}));
+  const struct {
+    std::string shown, file, name;  // the file's name as the game names it (Windows-1252)
+  } cases[] = {
+      {"ab.fed", "ab.fed", "Plain"},
+      {"a<U+00AD>b.fed",
+       "a\xAD"
+       "b.fed",
+       "Soft hyphen"},
+      {"a b.fed", "a b.fed", "Blank"},
+      {"a<U+00A0>b.fed",
+       "a\xA0"
+       "b.fed",
+       "No-break space"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    openPromotion(s.editor, c.shown);
+    ASSERT_TRUE(s.editor.form3.visible());
+    EXPECT_EQ(s.openLines()[promotion_file::nameLine], c.name);
+    // Saved as itself: its own file gets the change, and no other file is made.
+    s.editor.form3.Text1.setText("Z");
+    nextToStepEight(s.editor);
+    s.editor.form11.Command1.click();  // "SAVE"
+    EXPECT_NE(s.desktop.last().text.find(c.shown + " saved OK."), std::string::npos)
+        << s.desktop.last().text;
+    const std::vector<std::string> saved = s.folder.read("Data/" + c.file);
+    ASSERT_EQ(saved.size(), promotion_file::lineCount);
+    EXPECT_EQ(saved[promotion_file::descriptionLine], "Z");
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(s.folder.path("Data")))
+    if (entry.path().extension() == ".fed") names.push_back(entry.path().filename().string());
+  EXPECT_EQ(names.size(), 4u);
+}
+
+// A file whose name leaves no room for the temporary file of its save can be looked at in the
+// list, and deleted, but is not opened for editing: that is said at once, not after eight steps.
+TEST(PromotionChooser, AFileThatCouldNeverBeSavedIsNotOpenedAndSaysWhy) {
+  Session s;
+  const std::string longest = std::string(common::longestName - 4, 'l') + ".fed";
+  const std::string tooLong = std::string(common::longestName - 3, 't') + ".fed";
+  const std::string longestOfAll = std::string(251, 'u') + ".fed";
+  for (const std::string& name : {longest, tooLong, longestOfAll})
+    s.writePromotion(name, "X", "Long");
+  for (const std::string& name : {tooLong, longestOfAll}) {
+    SCOPED_TRACE(name.size());
+    const std::size_t said = s.desktop.dialogs().size();
+    openPromotion(s.editor, name);
+    EXPECT_FALSE(s.editor.form3.visible());
+    EXPECT_TRUE(s.editor.form2.visible());
+    ASSERT_EQ(s.desktop.dialogs().size(), said + 1);
+    const std::string text = s.desktop.last().text;
+    EXPECT_NE(text.find("can't be opened for editing"), std::string::npos) << text;
+    EXPECT_NE(text.find("Its name is too long to save under"), std::string::npos) << text;
+    EXPECT_NE(text.find("at most " + std::to_string(common::longestName) + " characters"),
+              std::string::npos)
+        << text;
+    // Its promotion is still shown when it is clicked.
+    EXPECT_EQ(s.editor.form2.Label2.caption(), "Long");
+    s.editor.form2.Command2.click();  // "Back"
+  }
+  // It can be deleted.
+  s.editor.form1.Command3.click();  // "Delete a Promotion"
+  chooseFile(s.editor, tooLong);
+  s.desktop.answerYes();
+  s.editor.form2.Command1.click();
+  EXPECT_EQ(s.desktop.last().text, "Promotion Deleted.");
+  EXPECT_FALSE(s.folder.exists("Data/" + tooLong));
+  s.editor.form2.Command2.click();  // "Back"
+
+  // The longest name that leaves room opens, and saves.
+  openPromotion(s.editor, longest);
+  ASSERT_TRUE(s.editor.form3.visible());
+  nextToStepEight(s.editor);
+  s.editor.form11.Command1.click();  // "SAVE"
+  EXPECT_NE(s.desktop.last().text.find(" saved OK."), std::string::npos) << s.desktop.last().text;
 }

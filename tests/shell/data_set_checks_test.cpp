@@ -330,6 +330,16 @@ std::string image(const std::string& name, bool ok) {
   return "Image: ''" + name + "''....." + (ok ? " OK" : " ** MISSING **") + "\r\n";
 }
 
+// The report line of a picture line that names a path, with the bare name it should have and
+// where that picture is (`holder`, "" when nowhere).
+std::string pathLine(const std::string& path, const std::string& bare,
+                     const std::string& holder = "") {
+  return "Image: ''" + path + "''..... ** MISSING ** (''" + path +
+         "'' is a path, not a picture's name: the game finds a picture by its bare file name, in "
+         "the Images folder; name it ''" +
+         bare + "''" + (holder.empty() ? "" : ", which the " + holder + " holds") + ")\r\n";
+}
+
 TEST(CheckScenario, APictureOnlyInImagesIsCopiedInAndOneNowhereIsMissing) {
   Session s;
   static const char logo[] = "\xFF\xD8\xFF\xE0 logo\r\n\0bytes";
@@ -442,9 +452,13 @@ TEST(CheckScenario, OddPictureNamesFailedCopiesAndShortFilesMakeTheScenarioNotRe
   EXPECT_EQ(hub.Text3.text(),
             "maindata.vl1 file.....** MISSING **\r\nvenues.txt file.....OK\r\nwrestlers.vl1 "
             "file.....OK\r\npromotion files..... OK (3 found)\r\n"
-            "Promotion file: ''b.fed''..... ** TOO SHORT: 50 lines, pictures not checked **\r\n" +
-                image("", false) + image("../outside.jpg", false) +
-                image("..\\outside.jpg", false) + image("..", false) +
+            "Promotion file: ''b.fed''..... ** TOO SHORT: 50 lines, pictures not checked **\r\n"
+            // A line that names no bare file name says why it is never found.
+            "Image: ''''..... ** MISSING ** (the line names no picture: it is empty)\r\n" +
+                pathLine("../outside.jpg", "outside.jpg") +
+                pathLine("..\\outside.jpg", "outside.jpg") +
+                "Image: ''..''..... ** MISSING ** (''..'' names a folder, not a picture: the game "
+                "finds a picture by its bare file name, in the Images folder)\r\n" +
                 // A failed copy keeps "** MISSING **" and says why, in the system's words.
                 "Image: ''big.jpg''..... ** MISSING ** (" + failed + ")\r\n" + crlf + notReady);
   EXPECT_FALSE(s.folder.exists("Scenarios/outside.jpg"));

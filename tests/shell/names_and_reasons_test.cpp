@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/paths.h"
+#include "common/shown_name.h"
 #include "promotion/promotion_file.h"
 #include "tests/shell/shell_session.h"
 #include "tests/support/unprivileged.h"
@@ -54,8 +55,8 @@ std::string runCheck(Session& s, const std::string& name) {
   } else {
     s.editor.start();
   }
-  shelltest::openScenario(s.editor, name);
-  s.editor.form14.Command7.click();  // "Check Scenario"
+  shelltest::openScenario(s.editor, common::shownName(name));  // as the list shows it
+  s.editor.form14.Command7.click();                            // "Check Scenario"
   return s.editor.form14.Text3.text();
 }
 
@@ -103,9 +104,9 @@ TEST(NamesAndReasons, CheckScenarioReportsEachNameAndEachUnusableFileForWhatItIs
         "Image: ''a|b.jpg''..... ** A "
         "NAME WINDOWS CAN'T HOLD",
         "Image: ''say\"hi\".jpg''..... ** A NAME WINDOWS CAN'T HOLD",
-        "Image: ''tab\there.jpg''..... ** A NAME WINDOWS CAN'T HOLD: A name cannot contain "
-        "control characters",
-        "Image: ''one\x01.jpg''..... ** A NAME WINDOWS CAN'T HOLD",
+        "Image: ''tab<U+0009>here.jpg''..... ** A NAME WINDOWS CAN'T HOLD: A name cannot "
+        "contain control characters",
+        "Image: ''one<U+0001>.jpg''..... ** A NAME WINDOWS CAN'T HOLD",
         "Image: ''CON.jpg''..... ** A NAME WINDOWS KEEPS FOR A DEVICE **"},
        false,
        {"a:b.jpg", "lo<go>.jpg", "a|b.jpg", "say\"hi\".jpg", "tab\there.jpg", "one\x01.jpg",
@@ -182,6 +183,41 @@ TEST(NamesAndReasons, CheckScenarioReportsEachNameAndEachUnusableFileForWhatItIs
         "''Cafe<U+0301>.jpg'', this name with its accents written as separate marks: rename it "
         "to ''Caf\xE9.jpg'')"},
        false},
+      {"two pictures whose names differ only in a soft hyphen read apart, and each is used",
+       {"logo.jpg", "logo\xAD.jpg"},
+       [](GameFolder& f, const std::string&) {
+         f.writeBytes("Images/logo.jpg", "plain");
+         f.writeBytes("Images/logo\xC2\xAD.jpg", "soft hyphen");
+       },
+       {"Image: ''logo.jpg''..... OK", "Image: ''logo<U+00AD>.jpg''..... OK"},
+       true},
+      {"picture lines that name a path say that the game finds pictures by their bare name",
+       {"..\\Images\\x.jpg", "sub/pic.jpg", "C:\\x.jpg", "\\\\server\\share\\x.jpg", ".."},
+       [](GameFolder& f, const std::string&) { f.writeBytes("Images/x.jpg", "picture"); },
+       {"Image: ''..\\Images\\x.jpg''..... ** MISSING ** (''..\\Images\\x.jpg'' is a path, not a "
+        "picture's name: the game finds a picture by its bare file name, in the Images folder; "
+        "name it ''x.jpg'', which the Images folder holds)",
+        "Image: ''sub/pic.jpg''..... ** MISSING ** (''sub/pic.jpg'' is a path, not a picture's "
+        "name: the game finds a picture by its bare file name, in the Images folder; name it "
+        "''pic.jpg'')",
+        "Image: ''C:\\x.jpg''..... ** MISSING ** (''C:\\x.jpg'' is a path, not a picture's name: "
+        "the game finds a picture by its bare file name, in the Images folder; name it ''x.jpg'', "
+        "which the Images folder holds)",
+        "Image: ''\\\\server\\share\\x.jpg''..... ** MISSING ** (''\\\\server\\share\\x.jpg'' is a "
+        "path, not a picture's name: the game finds a picture by its bare file name, in the "
+        "Images folder; name it ''x.jpg'', which the Images folder holds)",
+        "Image: ''..''..... ** MISSING ** (''..'' names a folder, not a picture: the game finds a "
+        "picture by its bare file name, in the Images folder)"},
+       false,
+       {"x.jpg", "pic.jpg"}},
+      {"a scenario folder whose name holds a tab is shown marked",
+       {"default.jpg"},
+       [](GameFolder&, const std::string&) {},
+       {"Scenario folder: ''My<U+0009>War''..... ** A NAME WINDOWS CAN'T HOLD: A name cannot "
+        "contain control characters"},
+       false,
+       {},
+       "My\tWar"},
       {"a promotion file not in UTF-8 beside its UTF-8 twin is its own entry, not counted",
        {"default.jpg"},
        [](GameFolder& f, const std::string& at) {

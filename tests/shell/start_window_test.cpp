@@ -267,6 +267,31 @@ TEST(StartWindowScenarios, AFolderNamedAsWindowsCanNotNameOneIsListedAndOnWindow
 #endif
 }
 
+// Scenario folders whose names differ only in a character that can't be seen read apart in the
+// list, and each opens as itself.
+TEST(StartWindowScenarios, FoldersThatWouldReadAlikeAreListedMarkedAndEachOpensAsItself) {
+  Session s;
+  s.folder.makeFolder("Scenarios/My War");
+  s.folder.makeFolder("Scenarios/My\xC2\xA0War");  // a no-break space, in UTF-8
+  std::vector<std::string> shown = {"My War", "My<U+00A0>War"};
+  std::vector<std::string> opened = {"\\Scenarios\\My War\\", "\\Scenarios\\My\xA0War\\"};
+#ifndef _WIN32
+  s.folder.makeFolder("Scenarios/My\tWar");  // a name Windows can't hold, listed all the same
+  shown.insert(shown.begin(), "My<U+0009>War");
+  opened.insert(opened.begin(), "\\Scenarios\\My\tWar\\");
+#endif
+  s.startWithNewGameData();
+  s.editor.form15.Command1.click();  // "Edit a Scenario"
+  ASSERT_EQ(s.editor.form15.List1.items(), shown);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(shown[i]);
+    shelltest::openScenario(s.editor, shown[i]);
+    ASSERT_TRUE(s.editor.form14.visible());
+    EXPECT_EQ(s.editor.form14.Text1.text(), opened[i]);
+    s.editor.form14.Command3.click();  // "Back To Menu"
+  }
+}
+
 struct RepairCase {
   const char* what;
   bool hasMainData, hasVenues;

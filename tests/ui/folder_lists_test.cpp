@@ -140,4 +140,38 @@ TEST(FolderLists, AnEntryTheGameCanNotNameIsListedMarkedWithWhy) {
   EXPECT_EQ(dirs.unnamedAt(1), "");
 }
 
+TEST(FolderLists, ANameShownMarkedGivesTheNameItselfWhenChosen) {
+  GameFolder folder;
+  folder.writeBytes("Data/ab.fed", "x");
+  folder.writeBytes(
+      "Data/a\xC2\xAD"
+      "b.fed",
+      "x");  // a soft hyphen, in UTF-8
+  folder.makeFolder("Scenarios/My War");
+  folder.makeFolder("Scenarios/My\xC2\xA0War");  // a no-break space
+
+  ui::Form form;
+  ui::FileListBox files{form, "File1"};
+  files.setPattern("*.fed");
+  files.setPath(folder.pathText("Data"));
+  EXPECT_EQ(files.items(), (std::vector<std::string>{"ab.fed", "a<U+00AD>b.fed"}));
+  EXPECT_EQ(files.list(1), "a<U+00AD>b.fed");
+  EXPECT_EQ(files.nameAt(1),
+            "a\xAD"
+            "b.fed");
+  files.setListIndex(1);
+  EXPECT_EQ(files.fileName(),
+            "a\xAD"
+            "b.fed");
+  files.setListIndex(0);
+  EXPECT_EQ(files.fileName(), "ab.fed");
+
+  ui::DirListBox dirs{form, "Dir1"};
+  const std::string scenarios = folder.pathText("Scenarios\\");
+  dirs.setPath(scenarios);
+  EXPECT_EQ(dirs.items(),
+            (std::vector<std::string>{scenarios + "My War", scenarios + "My<U+00A0>War"}));
+  EXPECT_EQ(dirs.list(1), scenarios + "My\xA0War");
+}
+
 }  // namespace
