@@ -81,10 +81,10 @@ void Form2::File1_Click() {
   try {
     read = promotion_file::readPreview(editor_.dataFile(name), lines);
   } catch (const std::bad_alloc&) {
-    // A first line too long for the memory the editor can have: nothing is previewed.
+    // A first line too long for the memory the editor can have: nothing is previewed, and where
+    // the action began the user is told why.
     Label2.setCaption(prompttext());
-    ui::tellTooLarge(editor_.desktop, editor_.dataFile(name));
-    return;
+    throw;
   }
   if (read && lines.size() >= 2) {
     Label2.setCaption(lines[promotion_file::nameLine]);
@@ -159,12 +159,13 @@ void Form2::openpromotion(const std::string& name) {
     fileStamp = info.stamp;
     ui::tellMixedLineEnds(editor_.desktop, path, info);
   } catch (const std::bad_alloc&) {
-    // Lines too long for the memory the editor can have: no promotion is left half open.
+    // Lines too long for the memory the editor can have: no promotion is left half open, and
+    // where the action began the user is told why.
     List1.clear();
     unchangedLines_.clear();
     editor_.form3.hide();
     show();
-    ui::tellTooLarge(editor_.desktop, path);
+    throw;
   }
 }
 
