@@ -117,7 +117,7 @@ void Form15::menumode() { showmenu(true); }
 void Form15::choosermode(const std::string& title) {
   Label2.setCaption(title);
   showmenu(false);
-  List1.setFocus();  // the keys go to the list to choose from
+  List1.setFocus();  // the focus goes to the list to choose from
 }
 
 void Form15::showmenu(bool menu) {
