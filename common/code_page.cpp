@@ -37,6 +37,12 @@ bool isContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
 
 char32_t cp1252CodePoint(char byte) { return codePoint(static_cast<unsigned char>(byte)); }
 
+bool definedInCp1252(char byte) {
+  // An undefined byte stands for the C1 code point of its own value; no defined byte in 80-9F does.
+  const auto b = static_cast<unsigned char>(byte);
+  return b < 0x80 || b > 0x9F || codePoint(b) != b;
+}
+
 void appendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out.push_back(static_cast<char>(c));
@@ -121,6 +127,17 @@ bool isUtf8(std::string_view bytes) {
     i += d.length;
   }
   return true;
+}
+
+std::u32string codePoints(std::string_view utf8) {
+  std::u32string points;
+  points.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = decodeAt(utf8, i);
+    points.push_back(d.valid ? d.c : U'\uFFFD');
+    i += d.length;
+  }
+  return points;
 }
 
 std::optional<std::string> exactCp1252(std::string_view utf8) {

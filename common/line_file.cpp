@@ -26,9 +26,9 @@ IoStatus cannotRead(const std::string& shown, const std::error_code& error) {
 }
 
 IoStatus tooLarge(const std::string& shown) {
-  return IoStatus::failure("The file \"" + shown +
-                           "\" is too large to be one of the game's files (it is larger than "
-                           "256 MB), so the editor does not read it.");
+  return IoStatus::failure(
+      "The file \"" + shown + "\" is too large to be one of the game's files (it is larger than " +
+      std::to_string(largestLineFile / megabyte) + " MB), so the editor does not read it.");
 }
 
 // The first CR or LF in bytes[from, size), or size. Most lines are short, so the bytes are
@@ -145,7 +145,7 @@ class LineSplitter {
   bool bare_ = false;
 };
 
-// Reads every byte of an open file, at most largestFile of them; false with the error when the
+// Reads every byte of an open file, at most largestLineFile of them; false with the error when the
 // file could not be read, and with `grew` when it grew past the limit while it was read.
 std::error_code readAll(native::Reader& file, std::string& bytes, bool& grew) {
   grew = false;
@@ -153,7 +153,7 @@ std::error_code readAll(native::Reader& file, std::string& bytes, bool& grew) {
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) {  // the file grew meanwhile
-      if (filled > largestFile) {
+      if (filled > largestLineFile) {
         grew = true;
         return {};
       }
@@ -165,7 +165,7 @@ std::error_code readAll(native::Reader& file, std::string& bytes, bool& grew) {
     if (got == 0) break;
     filled += got;
   }
-  grew = filled > largestFile;
+  grew = filled > largestLineFile;
   bytes.resize(filled);
   return {};
 }
@@ -188,7 +188,7 @@ IoStatus openForReading(const std::string& pathText, native::Reader& file, std::
                                "the editor can't read it.");
     return cannotRead(shown, error);
   }
-  if (file.size() > largestFile) return tooLarge(shown);
+  if (file.size() > largestLineFile) return tooLarge(shown);
   return IoStatus::success();
 }
 
@@ -237,7 +237,7 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
         return cannotRead(shown, error);
       if (got == 0) return IoStatus::success();
       total += got;
-      if (total > largestFile) return tooLarge(shown);  // it grew while it was read
+      if (total > largestLineFile) return tooLarge(shown);  // it grew while it was read
       use(buffer.get(), got);
     }
   };
@@ -310,7 +310,7 @@ IoStatus readUpTo(const std::string& pathText, std::size_t limit, std::vector<st
       break;
     }
     total += got;
-    if (total > largestFile) {
+    if (total > largestLineFile) {
       lines.clear();
       return tooLarge(shown);
     }

@@ -15,8 +15,12 @@
 
 namespace common {
 
-// No file of the game comes near this size; a larger one is refused rather than read.
-inline constexpr std::uint64_t largestFile = 256ull * 1024 * 1024;
+// The bytes of a megabyte, as file sizes are told in messages ("256 MB").
+inline constexpr std::uint64_t megabyte = 1024 * 1024;
+
+// The largest line file the readers read: no file of the game comes near this size, and a larger
+// one is refused rather than read.
+inline constexpr std::uint64_t largestLineFile = 256 * megabyte;
 
 // How many bytes of a file the readers hold at a time: enough that each read costs little, few
 // enough that a large file is never held whole.
@@ -56,11 +60,11 @@ std::string tooManyLinesMessage(const std::string& pathText, std::size_t lines, 
 // Reads the file at pathText (a path text, see paths.h) as lines. A line ends at CR LF, LF or CR;
 // a last line without an end counts, and a final line end adds no empty line. Bytes pass unchanged.
 // On failure `lines` is left empty and the status says why (missing, unreadable, a folder, not a
-// plain file such as a pipe or a device, larger than largestFile). A reader never waits for data.
-// The lines are counted first: a file of more than mostLines lines is refused before any is kept
-// (tooManyLinesMessage), and the list is given room for the lines and their bytes at once, so a
-// file of nothing but line ends takes about 8 bytes a line. Memory running out while the lines are
-// kept throws FileTooLarge, with the list left empty.
+// plain file such as a pipe or a device, larger than largestLineFile). A reader never waits for
+// data. The lines are counted first: a file of more than mostLines lines is refused before any is
+// kept (tooManyLinesMessage), and the list is given room for the lines and their bytes at once, so
+// a file of nothing but line ends takes about 8 bytes a line. Memory running out while the lines
+// are kept throws FileTooLarge, with the list left empty.
 IoStatus readLines(const std::string& pathText, TextList& lines, std::size_t mostLines,
                    ReadInfo* info = nullptr);
 

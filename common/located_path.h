@@ -1,6 +1,7 @@
 #pragma once
-// A path text found on disk: what paths.cpp hands the file layer (line_file.cpp) so that both use
-// one lookup of names and one wording of what went wrong.
+// A path text found on disk: what the lookup of names (paths.cpp) hands the rest of the file layer
+// (line_file.cpp, folders.cpp, path_state.cpp, windows_names.cpp), so that all use one lookup of
+// names and one wording of what went wrong.
 
 #include <string>
 #include <system_error>
@@ -19,7 +20,12 @@ struct LocatedPath {
 // lies outside the game folder or a name matches several entries ignoring case.
 IoStatus locate(const std::string& pathText, LocatedPath& path);
 
-// The message for a path whose way leads outside the game folder.
+// The message for a path whose way leads outside the game folder, and the failure that says it.
 std::string outsideMessage(const std::string& shown);
+IoStatus outsideFailure(const std::string& shown);
+
+// "The folder "X" could not be <verb>: <reason>." for a failed folder operation.
+IoStatus folderFailure(const std::string& shown, const std::string& verb,
+                       const std::error_code& error);
 
 }  // namespace common

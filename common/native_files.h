@@ -1,8 +1,9 @@
 #pragma once
 // The file system below the game folder, as the operating system offers it: the one part of the
 // file layer written once per platform (native_files_posix.cpp, native_files_win32.cpp). Above it,
-// paths.cpp and line_file.cpp turn path texts into these paths, find names ignoring case, convert
-// names between the game's code page and the disk's, and word the messages.
+// the files of paths.h (paths.cpp first) and line_file.cpp turn path texts into these paths, find
+// names ignoring case, convert names between the game's code page and the disk's (disk_names.h),
+// and word the messages.
 //
 // Every path here is taken below the game folder, which is the process's current folder, taken
 // afresh at every call; its real path is the boundary, whatever links lead to it. Nothing is ever

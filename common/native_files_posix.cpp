@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <climits>
 #include <deque>
+#include <optional>
 
 #include "common/native_files.h"
 #include "common/random.h"
@@ -238,6 +239,71 @@ class FdSink : public Sink {
   int fd_;
 };
 
+// What put finds where the new file goes, in `folder` under `name`: nothing, or (Replace) an old
+// file it may replace, whose permissions the new one keeps (`kept`).
+std::error_code replaceable(int folder, const std::string& name, WriteMode mode,
+                            std::optional<mode_t>& kept) {
+  struct ::stat existing {};
+  if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) return {};
+  if (mode == WriteMode::CreateNew) return Refused::alreadyThere;
+  if (S_ISDIR(existing.st_mode)) return Refused::isFolder;
+  if (!S_ISREG(existing.st_mode)) return Refused::notPlainFile;
+  // A file nobody may write is left alone, also by a user whom permissions don't stop.
+  if ((existing.st_mode & 0222) == 0) return Refused::readOnly;
+  if (::faccessat(folder, name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0 &&
+      ::faccessat(folder, name.c_str(), W_OK, 0) != 0)
+    return lastError();
+  kept = existing.st_mode & 07777;
+  return {};
+}
+
+// Writes the new contents into a temporary file beside `name`, made where nothing is, with the
+// permissions `kept` from the old file: flushed to disk and closed, its stamp in `written`. On
+// failure `temporary` names the temporary file, left for the caller to remove; "" when none was
+// made.
+std::error_code writeTemporary(int folder, const std::string& name,
+                               const std::optional<mode_t>& kept,
+                               const std::function<std::error_code(Sink&)>& fill,
+                               std::string& temporary, struct ::stat& written) {
+  Fd file;
+  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+    temporary = name + ".tmp-" + uniqueSuffix();
+    file.reset(::openat(folder, temporary.c_str(),
+                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file && errno != EEXIST) break;
+  }
+  if (!file) {
+    const std::error_code error = lastError();
+    temporary.clear();
+    return error;
+  }
+  if (kept) ::fchmod(file.get(), *kept);
+  FdSink sink(file.get());
+  if (std::error_code error = fill(sink)) return error;
+  if (::fsync(file.get()) != 0) return lastError();
+  if (::fstat(file.get(), &written) != 0) return lastError();
+  if (!file.close()) return lastError();
+  return {};
+}
+
+// Renames the temporary file over `name` (Replace), or to it only where nothing is (CreateNew):
+// a file that appeared meanwhile is never overwritten.
+std::error_code moveIntoPlace(int folder, const std::string& temporary, const std::string& name,
+                              WriteMode mode) {
+  if (mode == WriteMode::Replace)
+    return ::renameat(folder, temporary.c_str(), folder, name.c_str()) == 0 ? std::error_code()
+                                                                            : lastError();
+  if (::renameat2(folder, temporary.c_str(), folder, name.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  int failure = errno;
+  if (failure == EINVAL || failure == ENOSYS) {  // a file system without it: link, then unlink
+    failure = ::linkat(folder, temporary.c_str(), folder, name.c_str(), 0) == 0 ? 0 : errno;
+    if (failure == 0) ::unlinkat(folder, temporary.c_str(), 0);
+  }
+  if (failure == 0) return {};
+  return failure == EEXIST ? make_error_code(Refused::appearedMeanwhile) : systemError(failure);
+}
+
 }  // namespace
 
 void setUseOpenat2(bool use) { useOpenat2 = use; }
@@ -371,61 +437,16 @@ std::error_code put(const Parts& parts, WriteMode mode,
   std::string name;
   if (std::error_code error = reachFolder(parts, mode == WriteMode::Replace, folder, name))
     return error;
-  struct ::stat existing {};
-  const bool present = ::fstatat(folder.get(), name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-  if (mode == WriteMode::CreateNew && present) return Refused::alreadyThere;
-  const bool replacing = mode == WriteMode::Replace && present;
-  if (replacing) {
-    if (S_ISDIR(existing.st_mode)) return Refused::isFolder;
-    if (!S_ISREG(existing.st_mode)) return Refused::notPlainFile;
-    // A file nobody may write is left alone, also by a user whom permissions don't stop.
-    if ((existing.st_mode & 0222) == 0) return Refused::readOnly;
-    if (::faccessat(folder.get(), name.c_str(), W_OK, AT_SYMLINK_NOFOLLOW) != 0 &&
-        ::faccessat(folder.get(), name.c_str(), W_OK, 0) != 0)
-      return lastError();
-  }
-
+  std::optional<mode_t> kept;
+  if (std::error_code error = replaceable(folder.get(), name, mode, kept)) return error;
   // The new contents go into a temporary file beside the target, which is renamed over it only
   // once every byte is safely on disk: the old file stays whole until that moment.
   std::string temporary;
-  Fd file;
-  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    temporary = name + ".tmp-" + uniqueSuffix();
-    file.reset(::openat(folder.get(), temporary.c_str(),
-                        O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file && errno != EEXIST) break;
-  }
-  if (!file) return lastError();
-
-  if (replacing) ::fchmod(file.get(), existing.st_mode & 07777);  // keep the file's permissions
-  FdSink sink(file.get());
-  std::error_code error = fill(sink);
-  if (!error && ::fsync(file.get()) != 0) error = lastError();
   struct ::stat written {};
-  if (!error && ::fstat(file.get(), &written) != 0) error = lastError();
-  if (!error && !file.close()) error = lastError();
-  if (!error && mode == WriteMode::CreateNew) {
-    // Only where nothing is: a file that appeared meanwhile is never overwritten.
-    if (::renameat2(folder.get(), temporary.c_str(), folder.get(), name.c_str(),
-                    RENAME_NOREPLACE) != 0) {
-      int failure = errno;
-      if (failure == EINVAL || failure == ENOSYS) {  // a file system without it: link, then unlink
-        failure = ::linkat(folder.get(), temporary.c_str(), folder.get(), name.c_str(), 0) == 0
-                      ? 0
-                      : errno;
-        if (failure == 0) ::unlinkat(folder.get(), temporary.c_str(), 0);
-      }
-      if (failure != 0)
-        error =
-            failure == EEXIST ? make_error_code(Refused::appearedMeanwhile) : systemError(failure);
-    }
-  } else if (!error &&
-             ::renameat(folder.get(), temporary.c_str(), folder.get(), name.c_str()) != 0) {
-    error = lastError();
-  }
+  std::error_code error = writeTemporary(folder.get(), name, kept, fill, temporary, written);
+  if (!error) error = moveIntoPlace(folder.get(), temporary, name, mode);
   if (error) {
-    file.reset();
-    ::unlinkat(folder.get(), temporary.c_str(), 0);
+    if (!temporary.empty()) ::unlinkat(folder.get(), temporary.c_str(), 0);
     return error;
   }
   // Make the rename itself durable; the file is already complete, so a failure here is not one.

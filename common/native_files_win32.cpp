@@ -528,6 +528,105 @@ class HandleSink : public Sink {
   HANDLE handle_;
 };
 
+// Where put, makeFolder and the removes act: the names, and the folder that holds the last.
+struct Place {
+  Root root;
+  WideParts wide;
+  std::wstring into;
+  const std::wstring& name() const { return wide.names.back(); }
+};
+
+// The opening steps of put, makeFolder and the removes; `itself` is the error for no names (the
+// game folder itself). A name not in UTF-8 is an invalid name when `making`, else one not there.
+std::error_code reachPlace(const Parts& parts, std::error_code itself, bool making, Place& place) {
+  if (std::error_code error = openGameFolder(place.root)) return error;
+  place.wide = widen(place.root, parts);
+  if (place.wide.names.empty() && place.wide.valid) return itself;
+  if (making && !place.wide.valid) return systemError(ERROR_INVALID_NAME);
+  if (std::error_code error = unusable(place.wide)) return error;
+  return folderFor(place.root, place.wide, place.into);
+}
+
+// What put finds where the new file goes: nothing, or an old file it may replace. `target`: over
+// the old one, where a link to it (inside) points; else beside the other entries of its folder.
+// `kept`: the old file's attributes that the new one keeps.
+std::error_code replaceable(const Place& place, WriteMode mode, std::wstring& target, DWORD& kept) {
+  target = place.into + L"\\" + place.name();
+  SystemHandle old;
+  const std::error_code there =
+      openInside(place.root, place.wide.names, FILE_READ_ATTRIBUTES, 0, old);
+  if (there == Refused::notPlainFile && mode == WriteMode::CreateNew)
+    return make_error_code(Refused::alreadyThere);
+  if (there == systemError(ERROR_FILE_NOT_FOUND) || there == systemError(ERROR_PATH_NOT_FOUND))
+    return {};
+  if (there) return there;
+  if (mode == WriteMode::CreateNew) return make_error_code(Refused::alreadyThere);
+  if (::GetFileType(old.get()) != FILE_TYPE_DISK) return make_error_code(Refused::notPlainFile);
+  BY_HANDLE_FILE_INFORMATION about{};
+  if (!::GetFileInformationByHandle(old.get(), &about)) return lastError();
+  if (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return make_error_code(Refused::isFolder);
+  if (about.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return make_error_code(Refused::readOnly);
+  kept = about.dwFileAttributes & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
+                                   FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+  if (kept == 0) kept = FILE_ATTRIBUTE_NORMAL;
+  return replacedPath(old.get(), about, place.into, place.name(), target);
+}
+
+// Writes the new contents into a temporary file beside `target`, made where nothing is, flushed
+// and closed, with the old file's kept attributes; none remains on failure. `written` gets its
+// stamp before the rename, which changes none of it (after it, Wine gives no volume serial number,
+// and every later save would ask "changed on disk").
+std::error_code writeTemporary(const std::wstring& target, DWORD kept,
+                               const std::function<std::error_code(Sink&)>& fill,
+                               std::wstring& temporary, FileStamp& written) {
+  SystemHandle file;
+  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
+    temporary = target + L".tmp-" + sixLetters();
+    file = SystemHandle(::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file && ::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)
+      break;
+  }
+  if (!file) return lastError();
+  const auto discard = [&](std::error_code error) {
+    file.reset();
+    ::DeleteFileW(temporary.c_str());
+    return error;
+  };
+  HandleSink sink(file.get());
+  if (std::error_code error = fill(sink)) return discard(error);
+  if (!::FlushFileBuffers(file.get())) return discard(lastError());
+  file.reset();
+  if (kept != FILE_ATTRIBUTE_NORMAL && !::SetFileAttributesW(temporary.c_str(), kept))
+    return discard(lastError());
+  const SystemHandle done(::CreateFileW(temporary.c_str(), FILE_READ_ATTRIBUTES, shareAll, nullptr,
+                                        OPEN_EXISTING, 0, nullptr));
+  if (BY_HANDLE_FILE_INFORMATION about{}; done && ::GetFileInformationByHandle(done.get(), &about))
+    written = stampFrom(about);
+  return {};
+}
+
+// Renames the temporary file over the target (Replace) or to where nothing is (CreateNew).
+std::error_code moveIntoPlace(const std::wstring& temporary, const std::wstring& target,
+                              WriteMode mode) {
+  const DWORD flags =
+      MOVEFILE_WRITE_THROUGH | (mode == WriteMode::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
+  const std::error_code error = retryWhileHeld([&]() -> DWORD {
+    if (::MoveFileExW(temporary.c_str(), target.c_str(), flags)) return ERROR_SUCCESS;
+    const DWORD failure = ::GetLastError();
+    if (failure != ERROR_ACCESS_DENIED) return failure;
+    // Windows also says "access denied" when another program has the old file open without
+    // letting it be deleted: that is a file held open, not one we may not write.
+    const SystemHandle probe(::CreateFileW(target.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return !probe && heldByAnother(::GetLastError()) ? ERROR_SHARING_VIOLATION : failure;
+  });
+  if (mode == WriteMode::CreateNew &&
+      (error == systemError(ERROR_ALREADY_EXISTS) || error == systemError(ERROR_FILE_EXISTS)))
+    return make_error_code(Refused::appearedMeanwhile);
+  return error;
+}
+
 }  // namespace
 
 std::string currentFolder() {
@@ -639,123 +738,39 @@ std::error_code Reader::read(char* into, std::size_t capacity, std::size_t& got)
 std::error_code put(const Parts& parts, WriteMode mode,
                     const std::function<std::error_code(Sink&)>& fill, FileStamp* stamp) {
   if (stamp) *stamp = {};
-  Root folder;
-  if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(folder, parts);
-  if (wide.names.empty() && wide.valid) return make_error_code(Refused::isFolder);
-  if (!wide.valid) return systemError(ERROR_INVALID_NAME);
-  if (std::error_code error = unusable(wide)) return error;
-
-  // Where the new file goes: over the old one, where a link to it (inside) points; else beside
-  // the other entries of its folder.
-  std::wstring into;
-  if (std::error_code error = folderFor(folder, wide, into)) return error;
-  std::wstring target = into + L"\\" + wide.names.back();
+  Place place;
+  if (std::error_code error = reachPlace(parts, make_error_code(Refused::isFolder), true, place))
+    return error;
+  std::wstring target;
   DWORD keptAttributes = FILE_ATTRIBUTE_NORMAL;
-  SystemHandle old;
-  if (std::error_code there = openInside(folder, wide.names, FILE_READ_ATTRIBUTES, 0, old);
-      !there) {
-    if (mode == WriteMode::CreateNew) return make_error_code(Refused::alreadyThere);
-    if (::GetFileType(old.get()) != FILE_TYPE_DISK) return make_error_code(Refused::notPlainFile);
-    BY_HANDLE_FILE_INFORMATION about{};
-    if (!::GetFileInformationByHandle(old.get(), &about)) return lastError();
-    if (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-      return make_error_code(Refused::isFolder);
-    if (about.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return make_error_code(Refused::readOnly);
-    keptAttributes =
-        about.dwFileAttributes & (FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_HIDDEN |
-                                  FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-    if (keptAttributes == 0) keptAttributes = FILE_ATTRIBUTE_NORMAL;
-    if (std::error_code error = replacedPath(old.get(), about, into, wide.names.back(), target))
-      return error;
-  } else if (there == Refused::notPlainFile && mode == WriteMode::CreateNew) {
-    return make_error_code(Refused::alreadyThere);
-  } else if (there != systemError(ERROR_FILE_NOT_FOUND) &&
-             there != systemError(ERROR_PATH_NOT_FOUND)) {
-    return there;
-  }
-  old.reset();
-
-  // The temporary file, made where nothing is.
+  if (std::error_code error = replaceable(place, mode, target, keptAttributes)) return error;
   std::wstring temporary;
-  SystemHandle file;
-  for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-    temporary = target + L".tmp-" + sixLetters();
-    file = SystemHandle(::CreateFileW(temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file && ::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS)
-      break;
-  }
-  if (!file) return lastError();
-  const auto discard = [&](std::error_code error) {
-    file.reset();
+  FileStamp written;
+  if (std::error_code error = writeTemporary(target, keptAttributes, fill, temporary, written))
+    return error;
+  if (std::error_code error = moveIntoPlace(temporary, target, mode)) {
     ::DeleteFileW(temporary.c_str());
     return error;
-  };
-  HandleSink sink(file.get());
-  if (std::error_code error = fill(sink)) return discard(error);
-  if (!::FlushFileBuffers(file.get())) return discard(lastError());
-  file.reset();
-  if (keptAttributes != FILE_ATTRIBUTE_NORMAL &&
-      !::SetFileAttributesW(temporary.c_str(), keptAttributes))
-    return discard(lastError());
-
-  // The written file's stamp, taken before the rename, which changes none of it. (Taken from a
-  // handle to it after the rename, Wine gives no volume serial number, and every later save
-  // would ask "changed on disk".)
-  BY_HANDLE_FILE_INFORMATION writtenInfo{};
-  bool writtenKnown = false;
-  {
-    const SystemHandle written(::CreateFileW(temporary.c_str(), FILE_READ_ATTRIBUTES, shareAll,
-                                             nullptr, OPEN_EXISTING, 0, nullptr));
-    writtenKnown = written && ::GetFileInformationByHandle(written.get(), &writtenInfo);
   }
-  const DWORD flags =
-      MOVEFILE_WRITE_THROUGH | (mode == WriteMode::Replace ? MOVEFILE_REPLACE_EXISTING : 0);
-  std::error_code error = retryWhileHeld([&]() -> DWORD {
-    if (::MoveFileExW(temporary.c_str(), target.c_str(), flags)) return ERROR_SUCCESS;
-    const DWORD failure = ::GetLastError();
-    if (failure != ERROR_ACCESS_DENIED) return failure;
-    // Windows also says "access denied" when another program has the old file open without
-    // letting it be deleted: that is a file held open, not one we may not write.
-    const SystemHandle probe(::CreateFileW(target.c_str(), DELETE, shareAll, nullptr, OPEN_EXISTING,
-                                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    return !probe && heldByAnother(::GetLastError()) ? ERROR_SHARING_VIOLATION : failure;
-  });
-  if (error) {
-    if (mode == WriteMode::CreateNew &&
-        (error == systemError(ERROR_ALREADY_EXISTS) || error == systemError(ERROR_FILE_EXISTS)))
-      error = make_error_code(Refused::appearedMeanwhile);
-    return discard(error);
-  }
-  if (stamp && writtenKnown) *stamp = stampFrom(writtenInfo);
+  if (stamp) *stamp = written;
   return {};
 }
 
 std::error_code makeFolder(const Parts& parts) {
-  Root folder;
-  if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(folder, parts);
-  if (wide.names.empty() && wide.valid) return systemError(ERROR_ALREADY_EXISTS);
-  if (!wide.valid) return systemError(ERROR_INVALID_NAME);
-  if (std::error_code error = unusable(wide)) return error;
-  std::wstring into;
-  if (std::error_code error = folderFor(folder, wide, into)) return error;
-  const std::wstring path = into + L"\\" + wide.names.back();
+  Place place;
+  if (std::error_code error = reachPlace(parts, systemError(ERROR_ALREADY_EXISTS), true, place))
+    return error;
+  const std::wstring path = place.into + L"\\" + place.name();
   return ::CreateDirectoryW(path.c_str(), nullptr) ? std::error_code() : lastError();
 }
 
 std::error_code removeFile(const Parts& parts) {
-  Root folder;
-  if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(folder, parts);
-  if (wide.names.empty() && wide.valid) return make_error_code(Refused::isFolder);
-  if (std::error_code error = unusable(wide)) return error;
-  std::wstring into;
-  if (std::error_code error = folderFor(folder, wide, into)) return error;
+  Place place;
+  if (std::error_code error = reachPlace(parts, make_error_code(Refused::isFolder), false, place))
+    return error;
   WIN32_FIND_DATAW found{};
-  if (std::error_code error = findEntry(into, wide.names.back(), found)) return error;
-  const std::wstring path = into + L"\\" + found.cFileName;
+  if (std::error_code error = findEntry(place.into, place.name(), found)) return error;
+  const std::wstring path = place.into + L"\\" + found.cFileName;
   const DWORD attributes = found.dwFileAttributes;
   const bool link = attributes & FILE_ATTRIBUTE_REPARSE_POINT;
   const bool folderThere = attributes & FILE_ATTRIBUTE_DIRECTORY;
@@ -769,16 +784,12 @@ std::error_code removeFile(const Parts& parts) {
 }
 
 std::error_code removeEmptyFolder(const Parts& parts) {
-  Root folder;
-  if (std::error_code error = openGameFolder(folder)) return error;
-  const WideParts wide = widen(folder, parts);
-  if (wide.names.empty() && wide.valid) return systemError(ERROR_ACCESS_DENIED);
-  if (std::error_code error = unusable(wide)) return error;
-  std::wstring into;
-  if (std::error_code error = folderFor(folder, wide, into)) return error;
+  Place place;
+  if (std::error_code error = reachPlace(parts, systemError(ERROR_ACCESS_DENIED), false, place))
+    return error;
   WIN32_FIND_DATAW found{};
-  if (std::error_code error = findEntry(into, wide.names.back(), found)) return error;
-  const std::wstring path = into + L"\\" + found.cFileName;
+  if (std::error_code error = findEntry(place.into, place.name(), found)) return error;
+  const std::wstring path = place.into + L"\\" + found.cFileName;
   const DWORD attributes = found.dwFileAttributes;
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
     return systemError(ERROR_DIRECTORY);

@@ -14,6 +14,10 @@
 // - a name is found as on the game's platform, ignoring letter case (compared on characters):
 //   the exact name first, and only when nothing has exactly that name, the one entry that matches
 //   it ignoring case.
+//
+// Every caller includes this one header; the work is done one job per file: path texts and the
+// lookup of names in paths.cpp, the rules of what Windows can hold in windows_names.cpp, what is at
+// a path in path_state.cpp, and listing, making and removing in folders.cpp.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "common/shown_name.h"
 
+#include <optional>
+
 #include "common/code_page.h"
 
 namespace common {
@@ -29,6 +31,30 @@ std::string shownName(std::string_view name) {
       shown += byte;
   }
   return shown;
+}
+
+std::string markedDiskName(std::string_view diskName) {
+  std::string marked;
+  if (!isUtf8(diskName)) {
+    for (const char c : diskName) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (shownMarked(cp1252CodePoint(c))) {
+        marked += "<" + hexDigits(byte, 2) + ">";  // a byte whose character can't be seen
+      } else if (byte < 0x80) {
+        marked += c;
+      } else {
+        ((marked += '<') += c) += '>';
+      }
+    }
+    return marked;
+  }
+  for (const char32_t c : codePoints(diskName)) {
+    std::string utf8;
+    appendUtf8(utf8, c);
+    const std::optional<std::string> byte = exactCp1252(utf8);
+    marked += byte && !shownMarked(c) ? *byte : markedCharacter(c);
+  }
+  return marked;
 }
 
 }  // namespace common

@@ -28,4 +28,11 @@ std::string hexDigits(char32_t value, int digits);
 // marked, every other character as it is. A name with nothing to mark is shown as it is.
 std::string shownName(std::string_view name);
 
+// A name on disk the game can't name, marked so that it can't be taken for any other and reads as
+// no other: each byte that is not UTF-8 as its Windows-1252 character in angle brackets
+// ("Caf<e-acute>.fed"), or as its value ("<81>", "<AD>") where that character is none or is one
+// shownMarked holds; each character Windows-1252 has not, and each shownMarked holds, as
+// markedCharacter gives it ("<U+0301>"). Every other character is its Windows-1252 byte.
+std::string markedDiskName(std::string_view diskName);
+
 }  // namespace common

@@ -94,7 +94,7 @@ void Form13::closeeditor() {
   Command3.setEnabled(true);
   Command4.setEnabled(true);
   idle();
-  MSFlexGrid1.setFocus();  // the keys go back to the stats
+  MSFlexGrid1.setFocus();  // the focus goes back to the stats
 }
 
 // --- Back to the list --------------------------------------------------------------------------

@@ -18,13 +18,13 @@
 #include "shell/data_set_menu.h"
 #include "shell/main_data.h"
 #include "ui/desktop.h"
+#include "venues/venue_file.h"
 
 namespace data_set_checks {
 
 namespace {
 
 const std::string lineBreak = "\r\n";
-const std::string venuesFileName = "venues.txt";
 
 // "1 line", "40 lines".
 std::string lineCount(std::size_t count) {
@@ -264,10 +264,11 @@ std::string dataFileProblem(const std::string& path) {
   if (state.link && state.what != common::PathState::Missing) return linkProblem;
   switch (state.what) {
     case common::PathState::File:
-      if (state.size > common::largestFile)
+      if (state.size > common::largestLineFile)
         return unusable("it is too large to be one of the game's files (" +
-                        std::to_string(state.size / (1024 * 1024)) +
-                        " MB, and the editor reads no file larger than 256 MB)");
+                        std::to_string(state.size / common::megabyte) +
+                        " MB, and the editor reads no file larger than " +
+                        std::to_string(common::largestLineFile / common::megabyte) + " MB)");
       return "";
     case common::PathState::Missing:
       return missing;
@@ -306,6 +307,9 @@ std::string accentsHint(const std::string& folderText, const std::string& folder
 struct PictureFinding {
   bool ok = false;
   std::string words;
+  // ok, when only the Images folder has the picture: where it is there, and where it goes in the
+  // scenario's folder; "" when the scenario's folder has it.
+  std::string copyFrom, copyTo;
 };
 
 // How the game finds a picture, which a line that names no bare file name misses.
@@ -332,13 +336,15 @@ std::string notABareName(const std::string& dataSetDir, const std::string& named
   return words + ")";
 }
 
-// Whether the scenario's folder has the picture, after copying it in from Images when only Images
-// has it. Only a bare file name is looked up: "", ".", ".." and names with a folder in them are
-// never found and never copied, nor is a name Windows could not hold; each says why. A name with
-// blanks or dots at its end is looked for as Windows finds it. Only a plain file counts: a link
-// could lead to any file of the machine, which must not go out with a scenario.
+// Whether the scenario's folder has the picture, or only the Images folder has it (to be copied
+// in, see copyIn). Only a bare file name is looked up: "", ".", ".." and names with a folder in
+// them are never found and never copied, nor is a name Windows could not hold; each says why. A
+// name with blanks or dots at its end is looked for as Windows finds it. Only a plain file counts:
+// a link could lead to any file of the machine, which must not go out with a scenario.
 PictureFinding findPicture(const std::string& dataSetDir, const std::string& named) {
-  const auto notFound = [](std::string words) { return PictureFinding{false, std::move(words)}; };
+  const auto notFound = [](std::string words) {
+    return PictureFinding{false, std::move(words), "", ""};
+  };
   if (named.empty() || named == "." || named == ".." ||
       named.find_first_of("/\\") != std::string::npos)
     return notFound(missing + notABareName(dataSetDir, named));
@@ -357,7 +363,7 @@ PictureFinding findPicture(const std::string& dataSetDir, const std::string& nam
   const common::PathState here = common::pathState(target);
   if (here.what != common::PathState::Missing) {
     const std::string problem = dataFileProblem(target);
-    return problem.empty() ? PictureFinding{true, found} : notFound(problem + found);
+    return problem.empty() ? PictureFinding{true, found, "", ""} : notFound(problem + found);
   }
   const std::string shared = common::picturePath(name);
   const common::PathState images = common::pathState(common::workingFolder() + "\\Images");
@@ -392,8 +398,16 @@ PictureFinding findPicture(const std::string& dataSetDir, const std::string& nam
       return notFound(missing +
                       " (the picture in the Images folder can't be used: " + there.reason + ")");
   }
-  const common::IoStatus copied = common::copyFile(shared, target);
-  return copied ? PictureFinding{true, found} : notFound(missing + " (" + copied.error + ")");
+  return PictureFinding{true, found, shared, target};
+}
+
+// Copies a picture found only in the Images folder into the scenario's folder: still found when
+// the copy is made, else not, and why. Any other finding is as it was.
+PictureFinding copyIn(PictureFinding finding) {
+  if (!finding.ok || finding.copyFrom.empty()) return finding;
+  const common::IoStatus copied = common::copyFile(finding.copyFrom, finding.copyTo);
+  if (!copied) return {false, missing + " (" + copied.error + ")", "", ""};
+  return finding;
 }
 
 // The report lines for what in the scenario's folder would break once it is zipped and unpacked
@@ -469,6 +483,102 @@ std::string collectPictures(Form14& hub, const std::string& dataSetDir, const st
   return "";
 }
 
+// The Check Scenario report as it is written: its lines, whether all is OK so far, and the names
+// already told of on a line of their own (links, names the game can't name), in lower case, which
+// the folder's lines leave out.
+struct ScenarioReport {
+  std::string text;
+  bool ok = true;
+  std::vector<std::string> told;
+  void line(const std::string& words) { text += words + lineBreak; }
+  void problem(const std::string& words) {
+    line(words);
+    ok = false;
+  }
+};
+
+// A line for each of the data set's three data files.
+void checkDataFiles(const std::string& dataSetDir, ScenarioReport& report) {
+  for (const std::string& file :
+       {main_data::fileName, venue_file::fileName, roster_file::fileName}) {
+    const std::string problem = dataFileProblem(common::dataFilePath(dataSetDir, file));
+    if (problem == linkProblem) report.told.push_back(common::lowerText(file));
+    report.line(file + " file....." + (problem.empty() ? "OK" : problem));
+    report.ok = report.ok && problem.empty();
+  }
+}
+
+// The promotion files' line, then a line for each promotion file the game can't name, which is no
+// promotion of the scenario. Gives the promotions' file names, in the list's order.
+std::vector<std::string> checkPromotionFiles(Form14& hub, const std::string& dataSetDir,
+                                             ScenarioReport& report) {
+  hub.File1.setPath(common::workingFolder() + dataSetDir);
+  hub.File1.setPattern(promotion_file::pattern);
+  hub.File1.refresh();
+  std::vector<std::string> promotions;
+  std::vector<std::string> unnamed;
+  for (int i = 0; i < hub.File1.listCount(); ++i) {
+    if (hub.File1.unnamedAt(i).empty()) {
+      promotions.push_back(hub.File1.nameAt(i));
+    } else {
+      unnamed.push_back("Promotion file: ''" + hub.File1.list(i) + "''..... " +
+                        unusable(hub.File1.unnamedAt(i)));
+      report.told.push_back(common::lowerText(hub.File1.nameAt(i)));
+    }
+  }
+  if (!hub.File1.readError().empty()) {
+    report.problem("promotion files.....** COULD NOT BE LISTED: " + hub.File1.readError() + " **");
+  } else if (promotions.empty()) {
+    report.problem("promotion files.....** MISSING **");
+  } else {
+    report.line("promotion files..... OK (" + std::to_string(promotions.size()) + " found)");
+  }
+  for (const std::string& text : unnamed) report.problem(text);
+  return promotions;
+}
+
+// A line for each promotion file whose pictures can't be collected, then one for each picture the
+// promotions name, in the hub's list; a picture only the Images folder has is copied in first.
+void checkPictures(Form14& hub, const std::string& dataSetDir,
+                   const std::vector<std::string>& promotions, ScenarioReport& report) {
+  hub.List1.clear();
+  for (const std::string& name : promotions) {
+    const bool link = common::isLink(common::dataFilePath(dataSetDir, name));
+    if (link) report.told.push_back(common::lowerText(name));
+    if (const std::string problem = collectPictures(hub, dataSetDir, name, link); !problem.empty())
+      report.problem(problem);
+  }
+  // The list keeps a name once per use, so a picture copied for one use is found at the next.
+  for (int i = 0; i < hub.List1.listCount(); ++i) {
+    const std::string name = hub.List1.list(i);
+    const PictureFinding finding = copyIn(findPicture(dataSetDir, name));
+    if (finding.words == linkProblem) report.told.push_back(common::lowerText(name));
+    report.line("Image: ''" + common::shownName(name) + "''..... " + (finding.ok ? "OK" : "") +
+                finding.words);
+    report.ok = report.ok && finding.ok;
+  }
+}
+
+// The whole Check Scenario report of a data set: its files, its pictures, its folder's names, and
+// last whether it is ready to be handed on.
+std::string scenarioReport(Form14& hub, const std::string& dataSetDir) {
+  ScenarioReport report;
+  checkDataFiles(dataSetDir, report);
+  const std::vector<std::string> promotions = checkPromotionFiles(hub, dataSetDir, report);
+  checkPictures(hub, dataSetDir, promotions, report);
+  for (const std::string& problem : folderProblems(dataSetDir, report.told))
+    report.problem(problem);
+  report.text += lineBreak;
+  report.text +=
+      report.ok ? "This scenario is ready to be zipped and distributed. You will find the folder "
+                  "in your Scenarios folder, with all required files inside. Put that folder into "
+                  "a zip file and distribute it on the forums or a resource site." +
+                      lineBreak + lineBreak +
+                      "Remember to use the Date Checker before distributing a scenario!"
+                : "This scenario is not ready to be distributed.";
+  return report.text;
+}
+
 }  // namespace
 
 void checkAllDates(Form14& hub, ui::Desktop& desktop) {
@@ -496,89 +606,12 @@ void checkAllDates(Form14& hub, ui::Desktop& desktop) {
 }
 
 void checkScenario(Form14& hub) {
-  hub.Command7.setPointer(ui::Pointer::Hourglass);
-  hub.Label1.setCaption("Results Of The Scenario Check");
-  hub.Text3.setText("");
-  const std::string dataSetDir = hub.Text1.text();
-  std::string report;
-  bool ok = true;
-  const auto line = [&report](const std::string& text) { report += text + lineBreak; };
-
-  // The links already named in a line of their own, in lower case.
-  std::vector<std::string> links;
-  const auto isLink = [&](const std::string& name) {
-    const bool link = common::isLink(common::dataFilePath(dataSetDir, name));
-    if (link) links.push_back(common::lowerText(name));
-    return link;
-  };
-  for (const std::string& file : {main_data::fileName, venuesFileName, roster_file::fileName}) {
-    const std::string problem = dataFileProblem(common::dataFilePath(dataSetDir, file));
-    if (problem == linkProblem) links.push_back(common::lowerText(file));
-    line(file + " file....." + (problem.empty() ? "OK" : problem));
-    ok = ok && problem.empty();
+  {
+    const ui::BusyPointer busy(hub.Command7);
+    hub.Label1.setCaption("Results Of The Scenario Check");
+    hub.Text3.setText("");
+    hub.Text3.setText(scenarioReport(hub, hub.Text1.text()));
   }
-
-  hub.File1.setPath(common::workingFolder() + dataSetDir);
-  hub.File1.setPattern(promotion_file::pattern);
-  hub.File1.refresh();
-  // A promotion file the game can't name is no promotion of the scenario: it is told of on its
-  // own line.
-  std::vector<std::string> promotions;
-  std::vector<std::string> unnamed;
-  for (int i = 0; i < hub.File1.listCount(); ++i) {
-    if (hub.File1.unnamedAt(i).empty()) {
-      promotions.push_back(hub.File1.nameAt(i));
-    } else {
-      unnamed.push_back("Promotion file: ''" + hub.File1.list(i) + "''..... " +
-                        unusable(hub.File1.unnamedAt(i)));
-      links.push_back(common::lowerText(hub.File1.nameAt(i)));
-    }
-  }
-  if (!hub.File1.readError().empty()) {
-    line("promotion files.....** COULD NOT BE LISTED: " + hub.File1.readError() + " **");
-    ok = false;
-  } else if (promotions.empty()) {
-    line("promotion files.....** MISSING **");
-    ok = false;
-  } else {
-    line("promotion files..... OK (" + std::to_string(promotions.size()) + " found)");
-  }
-  for (const std::string& text : unnamed) {
-    line(text);
-    ok = false;
-  }
-
-  hub.List1.clear();
-  for (const std::string& name : promotions) {
-    if (const std::string problem = collectPictures(hub, dataSetDir, name, isLink(name));
-        !problem.empty()) {
-      line(problem);
-      ok = false;
-    }
-  }
-  // The list keeps a name once per use, so a picture copied for one use is found at the next.
-  for (int i = 0; i < hub.List1.listCount(); ++i) {
-    const std::string name = hub.List1.list(i);
-    const PictureFinding finding = findPicture(dataSetDir, name);
-    if (finding.words == linkProblem) links.push_back(common::lowerText(name));
-    line("Image: ''" + common::shownName(name) + "''..... " + (finding.ok ? "OK" : "") +
-         finding.words);
-    ok = ok && finding.ok;
-  }
-  for (const std::string& problem : folderProblems(dataSetDir, links)) {
-    line(problem);
-    ok = false;
-  }
-
-  report += lineBreak;
-  report += ok ? "This scenario is ready to be zipped and distributed. You will find the folder in "
-                 "your Scenarios folder, with all required files inside. Put that folder into a "
-                 "zip file and distribute it on the forums or a resource site." +
-                     lineBreak + lineBreak +
-                     "Remember to use the Date Checker before distributing a scenario!"
-               : "This scenario is not ready to be distributed.";
-  hub.Text3.setText(report);
-  hub.Command7.setPointer(ui::Pointer::Normal);
   hub.showresults();
 }
 

@@ -46,10 +46,10 @@ Form19::Form19(Editor& editor) : editor_(editor) {
   Command4.onClick = [this] { Command4_Click(); };
 }
 
-void Form19::stampFile() { fileStamp_ = common::stampOf(editor_.dataFile("scenario.txt")); }
+void Form19::stampFile() { fileStamp_ = common::stampOf(editor_.dataFile(scenarioInfoFileName)); }
 
 void Form19::load() {
-  const std::string path = editor_.dataFile("scenario.txt");
+  const std::string path = editor_.dataFile(scenarioInfoFileName);
   // Taken before the read: a change made while it is read is then seen as a change.
   const common::FileStamp stamp = common::stampOf(path);
   const common::PathState state = common::pathState(path);
@@ -114,7 +114,7 @@ void Form19::scenariocreator_Click() {
 std::optional<ui::UnsavedWork> Form19::unsavedWork() {
   if (!visible()) return std::nullopt;
   std::vector<std::string> lines;
-  if (common::readFirstLines(editor_.dataFile("scenario.txt"), 3, lines)) {
+  if (common::readFirstLines(editor_.dataFile(scenarioInfoFileName), 3, lines)) {
     lines.resize(3);
     if (lines[0] == scenarioname.caption() && lines[1] == scenariodesc.caption() &&
         lines[2] == scenariocreator.caption())
@@ -127,7 +127,7 @@ std::optional<ui::UnsavedWork> Form19::unsavedWork() {
 }
 
 void Form19::Command4_Click() {
-  const std::string path = editor_.dataFile("scenario.txt");
+  const std::string path = editor_.dataFile(scenarioInfoFileName);
   // On failure the texts stay in the window, so nothing typed is lost.
   if (!ui::saveFile(editor_.desktop, path, fileStamp_,
                     [&](common::WriteMode mode, common::FileStamp* written) {

@@ -7,6 +7,9 @@
 
 class Editor;
 
+// The scenario's information file: its title, description and creator, one line each.
+inline const std::string scenarioInfoFileName = "scenario.txt";
+
 // The scenario information window: title, description and creator of a scenario.
 class Form19 : public ui::Form {
  public:

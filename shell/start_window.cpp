@@ -9,7 +9,11 @@
 #include "common/paths.h"
 #include "common/shown_name.h"
 #include "common/wildcard.h"
+#include "roster/roster_file.h"
+#include "shell/main_data.h"
+#include "shell/scenario_info_window.h"
 #include "ui/styles.h"
+#include "venues/venue_file.h"
 
 namespace {
 
@@ -17,6 +21,10 @@ const std::string scenarioTitle = "Choose a Scenario to Edit";
 const std::string savedGameTitle = "Choose a Saved Game to Edit";
 const std::string duplicateMessage =
     "There is already a scenario in your Scenarios folder with that name.";
+
+// The data set of new games, the one the game starts a new game from; every new scenario starts
+// with its main data and venues.
+const std::string newGameDataSet = "\\Data\\";
 
 }  // namespace
 
@@ -109,7 +117,7 @@ void Form15::menumode() { showmenu(true); }
 void Form15::choosermode(const std::string& title) {
   Label2.setCaption(title);
   showmenu(false);
-  List1.setFocus();  // the keys go to the list to choose from
+  List1.setFocus();  // the focus goes to the list to choose from
 }
 
 void Form15::showmenu(bool menu) {
@@ -123,7 +131,7 @@ void Form15::showmenu(bool menu) {
 void Form15::Command2_Click() {
   Form14& hub = editor_.form14;
   hub.curredithead.setCaption("Currently Editing: New Game Data");
-  hub.Text1.setText("\\Data\\");
+  hub.Text1.setText(newGameDataSet);
   hub.Command7.setEnabled(false);
   hub.Command9.setEnabled(false);
   hub.show();
@@ -209,7 +217,7 @@ void Form15::repairscenario(const std::string& fileName, const std::string& copi
     return;
   }
   const common::IoStatus copied =
-      common::copyFile(common::dataFilePath("\\Data\\", fileName), target);
+      common::copyFile(common::dataFilePath(newGameDataSet, fileName), target);
   if (copied) {
     ui::say(editor_.desktop, copiedMessage, ui::Icon::Information);
   } else {
@@ -242,13 +250,15 @@ void Form15::openscenario(const std::string& name) {
   hub.curredithead.setCaption("Currently Editing: Scenario Data");
   hub.Command7.setEnabled(true);
   hub.Command9.setEnabled(true);
-  repairscenario("maindata.vl1",
-                 "This scenario was missing the maindata.vl1 file. The editor has now copied the "
-                 "new game maindata.vl1 file into this scenario's folder. Don't forget to update "
-                 "the start date of the scenario!");
-  repairscenario("venues.txt",
-                 "This scenario was missing the venues.txt file. The editor has now copied the new "
-                 "game venues file into this scenario's folder.");
+  repairscenario(main_data::fileName,
+                 "This scenario was missing the " + main_data::fileName +
+                     " file. The editor has now copied the new game " + main_data::fileName +
+                     " file into this scenario's folder. Don't forget to update the start date of "
+                     "the scenario!");
+  repairscenario(venue_file::fileName,
+                 "This scenario was missing the " + venue_file::fileName +
+                     " file. The editor has now copied the new game venues file into this "
+                     "scenario's folder.");
   hub.show();
   hide();
 }
@@ -286,12 +296,12 @@ void Form15::Command4_Click() {
   ui::Desktop& desktop = editor_.desktop;
 
   // Every new scenario starts with the new-game maindata.vl1 and venues.txt.
-  for (const std::string fileName : {"maindata.vl1", "venues.txt"}) {
-    if (!common::isFile(common::dataFilePath("\\Data\\", fileName))) {
+  for (const std::string& fileName : {main_data::fileName, venue_file::fileName}) {
+    if (!common::isFile(common::dataFilePath(newGameDataSet, fileName))) {
       ui::say(desktop,
               "A scenario can't be created: the Data folder has no " + fileName +
-                  " file.\r\n\r\nEvery new scenario starts with copies of the new game "
-                  "maindata.vl1 and venues.txt files.",
+                  " file.\r\n\r\nEvery new scenario starts with copies of the new game " +
+                  main_data::fileName + " and " + venue_file::fileName + " files.",
               ui::Icon::Exclamation);
       return;
     }
@@ -347,16 +357,15 @@ void Form15::createscenario(const std::string& name) {
     status = make(target);
     written.push_back(target);
   };
-  step("maindata.vl1", [](const std::string& target) {
-    return common::copyFile(common::dataFilePath("\\Data\\", "maindata.vl1"), target);
-  });
-  step("venues.txt", [](const std::string& target) {
-    return common::copyFile(common::dataFilePath("\\Data\\", "venues.txt"), target);
-  });
-  step("scenario.txt", [&](const std::string& target) {
+  for (const std::string& fileName : {main_data::fileName, venue_file::fileName})
+    step(fileName, [&fileName](const std::string& target) {
+      return common::copyFile(common::dataFilePath(newGameDataSet, fileName), target);
+    });
+  step(scenarioInfoFileName, [&](const std::string& target) {
     return common::writeLines(target, {name, description, creator});
   });
-  step("wrestlers.vl1", [](const std::string& target) { return common::writeLines(target, {}); });
+  step(roster_file::fileName,
+       [](const std::string& target) { return common::writeLines(target, {}); });
 
   if (!status) {
     for (auto file = written.rbegin(); file != written.rend(); ++file)

@@ -222,7 +222,8 @@ TEST(ReadLines, WhatIsNoPlainFileIsRefusedAtOnce) {
 TEST(ReadLines, AFileTooLargeForTheGameIsRefused) {
   GameFolder game;
   { std::ofstream(game.path("Data/venues.txt")) << "x"; }
-  fs::resize_file(game.path("Data/venues.txt"), common::largestFile + 1);  // sparse: no disk used
+  fs::resize_file(game.path("Data/venues.txt"),
+                  common::largestLineFile + 1);  // sparse: no disk used
   Lines lines;
   const common::IoStatus status = readLines(game.pathText("Data\\venues.txt"), lines);
   EXPECT_FALSE(status.ok);
