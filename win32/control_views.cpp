@@ -802,15 +802,17 @@ class GridView : public ControlView {
   void select(int row, int col) {
     act([this, row, col] { grid_.selectCell(row, col); });
   }
-  // Every message the list view takes may move or scroll it (the keys, the scroll bar, the wheel,
-  // a click on a row shown in part): the grid then hears where its current cell and top row are
-  // now. What changes while the front end brings the list up to date is its own doing (act
-  // ignores it).
+  // What the person does on the list view may move or scroll it (the keys, the scroll bar, the
+  // wheel, a click on a row shown in part, a drag past its edge): after each such message the
+  // grid hears where its current cell and top row are now. What changes while the front end
+  // brings the list up to date is its own doing (act ignores it).
   static LRESULT CALLBACK listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                    DWORD_PTR self) {
     const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
-    if (message != WM_NCDESTROY && message != WM_DESTROY)
-      reinterpret_cast<GridView*>(self)->tellGrid();
+    const bool person = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+                        message == WM_VSCROLL || message == WM_HSCROLL || message == WM_TIMER;
+    if (person) reinterpret_cast<GridView*>(self)->tellGrid();
     return result;
   }
   void tellGrid() {
