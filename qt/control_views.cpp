@@ -283,18 +283,20 @@ int typedPick(ui::TypeAhead& typeAhead, const QKeyEvent& key, int count,
 
 // --- combo boxes -----------------------------------------------------------------------------
 
-// Fills a combo box or list widget with the items, unless it shows them already (`shown`).
-template <typename Widget>
-void syncItems(Widget* widget, std::vector<std::string>& shown,
-               const std::vector<std::string>& items,
+// Fills a combo box or list widget anew with the control's items each time they changed: each
+// time their stamp is not the one the widget was last filled at (`filled`), also when the
+// windows filled the list again with the same items.
+template <typename Widget, typename Control>
+void syncItems(Widget* widget, std::uint64_t& filled, const Control& control,
                QString (*display)(const std::string&) = shownText) {
-  if (shown == items) return;
+  if (filled == control.itemsStamp()) return;
+  filled = control.itemsStamp();
+  const std::vector<std::string>& items = control.items();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(items.size()));
   for (const std::string& item : items) texts << display(item);
   widget->clear();
   widget->addItems(texts);
-  shown = items;
 }
 
 class ComboView : public ControlView {
@@ -322,7 +324,7 @@ class ComboView : public ControlView {
  protected:
   void syncContent() override {
     auto* widget = static_cast<QComboBox*>(widget_);
-    syncItems(widget, shown_, combo_.items());
+    syncItems(widget, filled_, combo_);
     if (widget->currentIndex() != combo_.listIndex()) widget->setCurrentIndex(combo_.listIndex());
     if (widget->isEditable()) {
       // A text too long to type in is shown cut, and takes no typing.
@@ -360,7 +362,7 @@ class ComboView : public ControlView {
 
  private:
   ui::ComboBox& combo_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the items' stamp the widget was last filled at
   ui::TypeAhead typeAhead_;
 };
 
@@ -399,11 +401,16 @@ class ChoiceView : public ControlView {
  protected:
   void syncContent() override {
     auto* widget = static_cast<QListWidget*>(widget_);
-    syncItems(widget, shown_, list_.items());
+    syncItems(widget, filled_, list_);
+    // The choice as the list holds it; one the windows set is brought into view, each time.
     const int index = list_.listIndex();
+    const bool set = choiceSets_ != list_.choiceSets();
+    choiceSets_ = list_.choiceSets();
     if (index >= 0 && index < widget->count()) {
       if (widget->currentRow() != index || !widget->item(index)->isSelected())
         widget->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+      // (On a window not up yet the list has no size to scroll in: it comes up at its top.)
+      if (set && widget->isVisible()) widget->scrollToItem(widget->item(index));
     } else {
       widget->clearSelection();
       widget->setCurrentRow(-1);
@@ -434,7 +441,8 @@ class ChoiceView : public ControlView {
 
  private:
   ui::ChoiceList& list_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the items' stamp the widget was last filled at
+  int choiceSets_ = 0;        // the list's choiceSets() the choice was last shown at
   ui::TypeAhead typeAhead_;
 };
 
@@ -453,13 +461,13 @@ class FolderView : public ControlView {
  protected:
   void syncContent() override {
     auto* widget = static_cast<QListWidget*>(widget_);
-    syncItems(widget, shown_, list_.items(), folderName);
+    syncItems(widget, filled_, list_, folderName);
     setColors(widget, QPalette::Base, list_.backColor(), QPalette::Text, list_.foreColor());
   }
 
  private:
   ui::DirListBox& list_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the folders' stamp the widget was last filled at
 };
 
 // --- scroll bars -----------------------------------------------------------------------------
@@ -690,6 +698,19 @@ class GridView : public ControlView {
       const int row = model_->gridRow(viewRow);
       act([this, row] { grid_.pressReturn(row); });
     };
+    // The keys move the current cell, the scroll bar, the wheel and the keys scroll the grid: the
+    // grid hears of each as it happens (act ignores what the front end itself changes).
+    QObject::connect(widget->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& current) {
+                       if (!current.isValid()) return;
+                       const int row = model_->gridRow(current.row());
+                       const int col = model_->gridCol(current.column());
+                       act([this, row, col] { grid_.moveTo(row, col); });
+                     });
+    QObject::connect(widget->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+      const int row = model_->gridRow(top);
+      act([this, row] { grid_.scrollTo(row); });
+    });
   }
 
  protected:
@@ -715,17 +736,20 @@ class GridView : public ControlView {
       vertical->setValue(top);
       across->setValue(left);
     }
-    // The top row moves the grid only when the windows change it.
-    if (grid_.topRow() != shownTopRow_) {
-      shownTopRow_ = grid_.topRow();
-      vertical->setValue(std::max(0, model_->viewRow(shownTopRow_)));
+    // The top row the windows set is shown each time they set it, also when the grid held it
+    // already; the person's own scrolling the grid has heard of. The rows just taken in are laid
+    // out first, so that the grid scrolls as far as its rows go now.
+    if (grid_.topRowSets() != topRowSets_) {
+      topRowSets_ = grid_.topRowSets();
+      widget->doItemsLayout();
+      vertical->setValue(std::max(0, model_->viewRow(grid_.topRow())));
     }
   }
 
  private:
   ui::Grid& grid_;
   GridModel* model_ = nullptr;
-  int shownTopRow_ = -1;
+  int topRowSets_ = 0;  // the grid's topRowSets() its top row was last shown at
 };
 
 // --- lines and shapes ------------------------------------------------------------------------
@@ -855,7 +879,6 @@ bool ControlView::refusedLine(QLineEdit* line, const QString& typed, const QStri
 bool ControlView::sync() {
   if (!ui::onView(control_)) {
     widget_->setVisible(false);
-    shown_ = false;
     return false;
   }
   const bool blocked = widget_->blockSignals(true);
@@ -868,7 +891,6 @@ bool ControlView::sync() {
   syncContent();
   widget_->blockSignals(blocked);
   widget_->setVisible(true);
-  shown_ = true;
   return true;
 }
 

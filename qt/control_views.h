@@ -83,7 +83,6 @@ class ControlView : public QObject {
 
  private:
   QRect placed_;
-  bool shown_ = false;
 };
 
 // The view for a control of any known kind, its widget made as a child of parent; nullptr for a

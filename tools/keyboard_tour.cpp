@@ -76,6 +76,27 @@ class Person {
            control.name());
   }
   int topRowShown(const ui::Grid& grid) const { return screen_.topRowShown(grid); }
+  // A click on a control (a label that opens something).
+  void clickOn(const ui::Control& control, const std::string& what) {
+    log_ << "step: a click on " << what << "\n";
+    screen_.click(control);
+    screen_.settle();
+  }
+  void wheel(const ui::Control& control, int notches) {
+    log_ << "step: the wheel turned " << notches << " notches\n";
+    screen_.wheel(control, notches);
+  }
+  void pressAltF4() {
+    log_ << "step: Alt+F4\n";
+    screen_.pressAltF4();
+  }
+  // The window is the active one, its frame drawn active.
+  void expectActive(const ui::Form& form, const std::string& name) {
+    const ui::Form* active = screen_.activeWindow();
+    if (active != &form)
+      fail(name + " is not the active window" +
+           (active ? std::string(", ") + active->caption() + " is" : std::string()));
+  }
 
   void fail(const std::string& what) {
     log_ << "wrong: " << what << "\n";
@@ -219,6 +240,108 @@ void listTopRow(Person& person) {
                                                         std::to_string(list.MSFlexGrid1.topRow()));
 }
 
+// The stat sheet opens at its first stat, "Full Name", whatever the sheet before was scrolled to:
+// by End on one wrestler's stats, by the wheel on another's.
+void statSheetOpensAtItsFirstStat(Person& person) {
+  Editor& editor = person.editor;
+  Form12& list = editor.form12;
+  Form13& sheet = editor.form13;
+  if (!newGameData(person) || !person.click(editor.form14, "Edit The Wrestlers File") ||
+      !person.reached(list, "the wrestler list") || !person.tabTo(list, list.MSFlexGrid1))
+    return;
+  person.press(list, ui::KeyHome, "Home");
+  for (const bool byWheel : {false, true}) {
+    person.press(list, ui::KeyEnter, "Return on a wrestler");
+    if (!sheet.visible()) return person.fail("Return on the wrestler list opened no stat sheet");
+    const int first = person.topRowShown(sheet.MSFlexGrid1);
+    person.expect(
+        first == 0 && sheet.MSFlexGrid1.textMatrix(0, 0) == "Full Name",
+        "the stat sheet opened at row " + std::to_string(first) + ", not at \"Full Name\"");
+    if (byWheel) {
+      person.wheel(sheet.MSFlexGrid1, 10);
+    } else if (person.tabTo(sheet, sheet.MSFlexGrid1)) {
+      person.press(sheet, ui::KeyEnd, "End");
+    }
+    person.expect(person.topRowShown(sheet.MSFlexGrid1) > 0, "the stats did not scroll down");
+    person.expect(sheet.MSFlexGrid1.topRow() == person.topRowShown(sheet.MSFlexGrid1),
+                  "the sheet's grid did not hear where the person scrolled it");
+    person.click(sheet, "OK");
+    if (!list.visible() || !person.tabTo(list, list.MSFlexGrid1)) return;
+    person.press(list, ui::KeyDown, "Down");
+  }
+  person.press(list, ui::KeyEnter, "Return on the next wrestler");
+  const int first = person.topRowShown(sheet.MSFlexGrid1);
+  person.expect(sheet.visible() && first == 0,
+                "after the wheel, the stat sheet opened at row " + std::to_string(first));
+}
+
+// Back from the fifth wrestler, the list shows it at its top; scrolled back to its top by hand,
+// the list again shows the fifth wrestler at its top when the person comes back from it.
+void listKeepsTheRowClicked(Person& person) {
+  Editor& editor = person.editor;
+  Form12& list = editor.form12;
+  if (!newGameData(person) || !person.click(editor.form14, "Edit The Wrestlers File") ||
+      !person.reached(list, "the wrestler list") || !person.tabTo(list, list.MSFlexGrid1))
+    return;
+  for (int round = 0; round < 2; ++round) {
+    person.press(list, ui::KeyHome, "Home");
+    for (int down = 0; down < 4; ++down) person.press(list, ui::KeyDown, "Down");
+    person.press(list, ui::KeyEnter, "Return on the fifth wrestler");
+    if (!editor.form13.visible()) return person.fail("Return on the list opened no stat sheet");
+    person.click(editor.form13, "OK");
+    if (!list.visible()) return person.fail("the sheet's \"OK\" did not go back to the list");
+    const int shown = person.topRowShown(list.MSFlexGrid1);
+    person.expect(shown == 5, "back from the fifth wrestler, the list shows row " +
+                                  std::to_string(shown) + " at its top");
+    person.wheel(list.MSFlexGrid1, -20);
+    person.expect(person.topRowShown(list.MSFlexGrid1) == 1 && list.MSFlexGrid1.topRow() == 1,
+                  "the wheel did not scroll the list back to its top");
+    if (!person.tabTo(list, list.MSFlexGrid1)) return;
+  }
+}
+
+// The image picker and the date calculator come up as the active window; Alt+F4 on them does what
+// their close box does (the picker's "Make No Changes", the calculator goes), never reaching the
+// page under them.
+void popUpsCloseByAltF4(Person& person) {
+  Editor& editor = person.editor;
+  if (!newGameData(person) || !person.click(editor.form14, "Edit The Promotions Files") ||
+      !person.click(editor.form1, "Edit an Existing Promotion") ||
+      !person.reached(editor.form2, "the promotion chooser"))
+    return;
+  Form2& chooser = editor.form2;
+  for (int i = 0; i < chooser.File1.listCount(); ++i) {
+    if (chooser.File1.list(i) == "gcf.fed") chooser.File1.choose(i);
+  }
+  if (!person.click(chooser, "Edit This Promotion") || !person.reached(editor.form3, "Step 1"))
+    return;
+  const auto promotionLines = [&chooser] {
+    std::vector<std::string> lines;
+    for (int i = 0; i < chooser.List1.listCount(); ++i) lines.push_back(chooser.List1.list(i));
+    return lines;
+  };
+  const std::vector<std::string> before = promotionLines();
+  person.clickOn(editor.form3.Command3, "the logo's \"...\"");
+  if (!editor.form16.visible()) return person.fail("the image picker did not come up");
+  person.expectActive(editor.form16, "the image picker");
+  person.pressAltF4();
+  person.expect(!editor.form16.visible(), "Alt+F4 left the image picker up");
+  person.expect(promotionLines() == before, "Alt+F4 on the image picker changed the promotion");
+  if (!person.reached(editor.form3, "Step 1, after Alt+F4 on the picker")) return;
+  for (int step = 1; step < 6; ++step) {
+    ui::Form* const pages[] = {&editor.form3, &editor.form4, &editor.form5, &editor.form6,
+                               &editor.form7};
+    if (!person.click(*pages[step - 1], "Next >>>")) return;
+  }
+  if (!person.reached(editor.form8, "Step 6")) return;
+  person.clickOn(editor.form8.Label3, "\"Click Here To Calculate A Title Reign\"");
+  if (!editor.form9.visible()) return person.fail("the date calculator did not come up");
+  person.expectActive(editor.form9, "the date calculator");
+  person.pressAltF4();
+  person.expect(!editor.form9.visible(), "Alt+F4 left the date calculator up");
+  person.expect(editor.form8.visible(), "Alt+F4 on the date calculator closed Step 6");
+}
+
 // "Edit a Scenario": the keys go to the list of scenarios, whose one scenario the Down arrow picks
 // (the list has no choice yet), and Escape is its "Cancel", which gives them back to "Edit a
 // Scenario".
@@ -278,6 +401,9 @@ std::vector<KeyScene> keyScenes() {
           scene("the venue edit", venueEdit),
           scene("typing into a drop-down list", typeAhead),
           scene("the wrestler list's top row", listTopRow),
+          scene("the stat sheet opens at its first stat", statSheetOpensAtItsFirstStat),
+          scene("the wrestler list keeps the row clicked", listKeepsTheRowClicked),
+          scene("Alt+F4 on a pop-up", popUpsCloseByAltF4),
           scene("the scenario chooser", scenarioChooser),
           scene("the image picker", imagePicker)};
 }

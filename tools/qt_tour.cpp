@@ -1,6 +1,7 @@
 #include "tools/qt_tour.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTableView>
+#include <QWheelEvent>
 #include <fstream>
 #include <string>
 #include <utility>
@@ -120,9 +122,37 @@ const ui::Control* QtScreen::keysOn(const ui::Form& form) const { return front_.
 int QtScreen::topRowShown(const ui::Grid& grid) const {
   auto* table = qobject_cast<QTableView*>(front_.widget(grid));
   if (!table) return -1;
-  const int shown = table->rowAt(0);
+  int shown = table->rowAt(0);
+  // Scrolled to its end, the grid shows its last row whole at the bottom, and the row above the
+  // first whole one only in part.
+  if (shown >= 0 && table->rowViewportPosition(shown) < 0 && shown + 1 < table->model()->rowCount())
+    ++shown;
   // The view's rows are the grid's below its header row.
   return shown < 0 ? -1 : shown + (grid.fixedRows() > 0 ? 1 : 0);
+}
+
+void QtScreen::wheel(const ui::Control& control, int notches) {
+  QWidget* widget = front_.widget(control);
+  if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) widget = area->viewport();
+  if (!widget) return;
+  const QPointF middle = QRectF(widget->rect()).center();
+  QWheelEvent turn(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120 * notches),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(widget, &turn);
+  settle();
+}
+
+const ui::Form* QtScreen::activeWindow() const {
+  for (const ui::Form* form : forms_) {
+    if (front_.window(*form) && front_.window(*form) == QApplication::activeWindow()) return form;
+  }
+  return nullptr;
+}
+
+// The window manager takes Alt+F4 for itself: it closes the active window, as its close box does.
+void QtScreen::pressAltF4() {
+  if (QWidget* active = QApplication::activeWindow()) active->close();
+  settle();
 }
 
 void clickOnScreen(front::FrontEnd& front, const ui::Control& control) {

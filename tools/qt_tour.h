@@ -44,6 +44,9 @@ class QtScreen : public Screen {
   void pressKey(const ui::Form& form, int key, char typed) override;
   const ui::Control* keysOn(const ui::Form& form) const override;
   int topRowShown(const ui::Grid& grid) const override;
+  void wheel(const ui::Control& control, int notches) override;
+  const ui::Form* activeWindow() const override;
+  void pressAltF4() override;
 
  private:
   front::FrontEnd& front_;

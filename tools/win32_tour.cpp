@@ -93,6 +93,41 @@ int Win32Screen::topRowShown(const ui::Grid& grid) const {
   return shown < 0 ? -1 : shown + (grid.fixedRows() > 0 ? 1 : 0);
 }
 
+void Win32Screen::wheel(const ui::Control& control, int notches) {
+  HWND target = front_.handle(control);
+  if (!target) return;
+  RECT inside{};
+  GetClientRect(target, &inside);
+  POINT middle{inside.right / 2, inside.bottom / 2};
+  ClientToScreen(target, &middle);
+  SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA * notches),
+               MAKELPARAM(middle.x, middle.y));
+  settle();
+}
+
+const ui::Form* Win32Screen::activeWindow() const {
+  HWND active = GetForegroundWindow();
+  for (const ui::Form* form : forms_) {
+    if (active && front_.window(*form) == active) return form;
+  }
+  return nullptr;
+}
+
+// As the keyboard sends them: the system hands them to the window that has the keys.
+void Win32Screen::pressAltF4() {
+  INPUT keys[4] = {};
+  const WORD codes[4] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
+  for (int i = 0; i < 4; ++i) {
+    keys[i].type = INPUT_KEYBOARD;
+    keys[i].ki.wVk = codes[i];
+    keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  }
+  SendInput(4, keys, sizeof(INPUT));
+  settle();
+  // The close box's handling was posted while the keys were handled.
+  settle();
+}
+
 HBITMAP pictureOf(HWND window) {
   RECT inside{};
   if (!window || !GetClientRect(window, &inside) || inside.right <= 0 || inside.bottom <= 0)

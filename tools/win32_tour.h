@@ -29,6 +29,9 @@ class Win32Screen : public Screen {
   void pressKey(const ui::Form& form, int key, char typed) override;
   const ui::Control* keysOn(const ui::Form& form) const override;
   int topRowShown(const ui::Grid& grid) const override;
+  void wheel(const ui::Control& control, int notches) override;
+  const ui::Form* activeWindow() const override;
+  void pressAltF4() override;
 
  private:
   win::FrontEnd& front_;

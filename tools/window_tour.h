@@ -78,8 +78,17 @@ class Screen {
   virtual void pressKey(const ui::Form& form, int key, char typed = 0) = 0;
   // The control that has the keys on the form's window; nullptr for none.
   virtual const ui::Control* keysOn(const ui::Form& form) const = 0;
-  // The grid's row shown first, at the top of its rows on the screen; -1 when it shows none.
+  // The grid's row shown first, at the top of its rows on the screen (the first one shown whole);
+  // -1 when it shows none.
   virtual int topRowShown(const ui::Grid& grid) const = 0;
+  // The person turns the mouse wheel over the control on screen, `notches` towards its end (up,
+  // towards its start, when negative).
+  virtual void wheel(const ui::Control& control, int notches) = 0;
+  // The window the desktop has made the active one (its frame drawn active, the keys its own);
+  // nullptr for none of the editor's.
+  virtual const ui::Form* activeWindow() const = 0;
+  // The person presses Alt+F4, the keyboard's close box of the active window.
+  virtual void pressAltF4() = 0;
 };
 
 // Called at every stop of the walk for each window to look at: its place in Screen::forms and a

@@ -232,6 +232,15 @@ const std::vector<std::string>& ChoiceList::items() const {
 std::string ChoiceList::chosen() const { return itemAt(items_, listIndex_); }
 
 void ChoiceList::setListIndex(int index) {
+  ++choiceSets_;
+  select(index);
+}
+
+void ChoiceList::choose(int index) {
+  if (canAct() && inRange(index, items_.size())) select(index);
+}
+
+void ChoiceList::select(int index) {
   if (!inRange(index, items_.size())) {
     listIndex_ = -1;
     changed();
@@ -240,10 +249,6 @@ void ChoiceList::setListIndex(int index) {
   listIndex_ = index;
   changed();
   raise(onClick);
-}
-
-void ChoiceList::choose(int index) {
-  if (canAct() && inRange(index, items_.size())) setListIndex(index);
 }
 
 ListBox::ListBox(Form& owner, std::string name) : ChoiceList(owner, std::move(name)) {}
@@ -304,7 +309,7 @@ void ListBox::doubleClick(int index) {
   if (!canAct() || !inRange(index, items_.size())) return;
   // The first click of a double click has chosen the item already; choosing it again would raise
   // a second Click.
-  if (index != listIndex_) setListIndex(index);
+  if (index != listIndex_) select(index);
   raise(onDblClick);
 }
 
@@ -417,6 +422,7 @@ void DirListBox::refresh() {
     shown_.push_back(prefix + common::shownName(folder.name));
     unnamed_.push_back(std::move(folder.unnamed));
   }
+  ++refreshes_;
   changed();
 }
 

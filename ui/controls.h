@@ -87,6 +87,9 @@ class ComboBox : public Control {  // drop-down list, or editable (Form13.Combo1
   const common::TextList& texts() const { return items_; }
   // The items as strings (for a front end showing the list), copied again after a change.
   const std::vector<std::string>& items() const;
+  // Changes at every change of the items, also when the list is filled again with the same
+  // items: the front end fills its list anew each time it changes.
+  std::uint64_t itemsStamp() const { return items_.stamp(); }
 
   int listIndex() const { return listIndex_; }
   // A valid index selects that item and raises onClick; -1 (or any index outside the list)
@@ -123,9 +126,17 @@ class ChoiceList : public Control {
   // The items as strings (for a front end showing the list; the windows read texts()), copied
   // again after a change.
   const std::vector<std::string>& items() const;
+  // Changes at every change of the items, also when the list is filled again with the same
+  // items: the front end fills its list anew (at its top, as a list filled anew is) each time.
+  std::uint64_t itemsStamp() const { return items_.stamp(); }
 
+  // The choice. The list owns it: the windows set it, and the person's pick reaches it (choose).
   int listIndex() const { return listIndex_; }
   void setListIndex(int);  // a valid index selects and raises onClick; -1 selects nothing, silently
+  // How many times the windows set the choice. The front end shows the chosen item, scrolled into
+  // view, each time this changes: also when it was the choice already, as the person may have
+  // scrolled it out of view since.
+  int choiceSets() const { return choiceSets_; }
 
   std::function<void()> onClick;
   void choose(int index);  // user: selects and raises onClick
@@ -134,10 +145,15 @@ class ChoiceList : public Control {
   ChoiceList(Form& owner, std::string name);
   std::string chosen() const;  // the selected item, "" when none
 
+  // The choice made, from code or by the person: an item raises onClick, -1 (or any index outside
+  // the list) selects nothing, silently.
+  void select(int index);
+
   common::TextList items_;
   int listIndex_ = -1;
 
  private:
+  int choiceSets_ = 0;
   mutable std::vector<std::string> shownItems_;
   mutable std::uint64_t shownStamp_ = 0;
 };
@@ -227,12 +243,16 @@ class DirListBox : public Control {
   int listCount() const { return static_cast<int>(entries_.size()); }
   std::string list(int i) const;  // "" outside the list
   const std::vector<std::string>& items() const { return shown_; }
+  // Changes at every refresh, also one that lists the same folders: the front end fills its list
+  // anew each time it changes.
+  std::uint64_t itemsStamp() const { return refreshes_; }
   std::string unnamedAt(int i) const;                          // as FileListBox's
   const std::string& readError() const { return readError_; }  // as FileListBox's
 
  private:
   std::string path_, readError_;
   std::vector<std::string> entries_, shown_, unnamed_;
+  std::uint64_t refreshes_ = 0;
 };
 
 // A stretched picture. The front end loads the file; one that is not a picture shows blank. A

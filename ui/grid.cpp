@@ -274,6 +274,7 @@ void Grid::setCellAlignment(Align alignment) {
 
 void Grid::setTopRow(int row) {
   topRow_ = clampOrLow(row, fixedRows_, rows_ - 1);
+  ++topRowSets_;
   changed();
 }
 
@@ -341,11 +342,23 @@ void sortInGridOrder(std::vector<std::size_t>& positions, const common::TextList
 
 // A person can only select a scrolling cell: a click on a fixed header cell selects nothing.
 void Grid::selectCell(int row, int col) {
-  if (!canAct() || cellAt(row, col) < 0 || row < fixedRows_ || col < fixedCols_) return;
+  if (makeCurrent(row, col)) raise(onSelect);
+}
+
+void Grid::moveTo(int row, int col) { makeCurrent(row, col); }
+
+bool Grid::makeCurrent(int row, int col) {
+  if (!canAct() || cellAt(row, col) < 0 || row < fixedRows_ || col < fixedCols_) return false;
   row_ = row;
   col_ = col;
   changed();
-  raise(onSelect);
+  return true;
+}
+
+void Grid::scrollTo(int row) {
+  if (!canAct()) return;
+  topRow_ = clampOrLow(row, fixedRows_, rows_ - 1);
+  changed();
 }
 
 int Grid::returnCol() const { return returnCol_ >= 0 ? returnCol_ : fixedCols_; }

@@ -63,8 +63,14 @@ class Grid : public Control {
   Align cellAlignment() const;
   void setCellAlignment(Align);
 
+  // The row shown first, at the top of the scrolling rows. The grid owns it: the windows set it,
+  // and the front end tells it where the person scrolled to (scrollTo).
   int topRow() const { return topRow_; }
   void setTopRow(int);  // clamped to fixedRows() .. rows() - 1
+  // How many times the windows set the top row. The front end scrolls the grid, as far as it
+  // can, to topRow() each time this changes: also when the row set was the top row already, as
+  // the screen may have been scrolled by hand since the grid last heard of it.
+  int topRowSets() const { return topRowSets_; }
 
   void clear();  // empties every cell's text and format, keeps rows and cols
   // Generic ascending sort of the non-fixed rows on the current column, moving whole rows (texts
@@ -74,6 +80,11 @@ class Grid : public Control {
 
   std::function<void()> onSelect;     // cell selection: raised only by selectCell
   void selectCell(int row, int col);  // user: makes the cell current, raises onSelect
+  // user: the person moved the current cell with the keys; raises nothing (only a click selects)
+  void moveTo(int row, int col);
+  // user: the person scrolled the grid (its scroll bar, the wheel, the keys) so that `row` is its
+  // top row; raises nothing. Not a set of the windows: topRowSets() stays.
+  void scrollTo(int row);
 
   // The column whose cell Return or Space on a row clicks, whichever cell of the row is current:
   // the cell that opens the row (on the wrestler list its name, on the stat sheet its value).
@@ -86,11 +97,14 @@ class Grid : public Control {
  private:
   // The index of cell (row, col) in texts_, or -1 outside the grid.
   long long cellAt(int row, int col) const;
+  // The person makes a scrolling cell current (a click or the keys); false when they can't.
+  bool makeCurrent(int row, int col);
   template <typename T>
   void setCurrentFormat(T CellFormat::*field, T value);  // outside the grid: nothing
 
   int rows_ = 2, cols_ = 2, fixedRows_ = 1, fixedCols_ = 1;
   int row_ = 1, col_ = 1, topRow_ = 1, returnCol_ = -1;
+  int topRowSets_ = 0;
   // The cells row by row: cell (row, col) is number row * cols_ + col. Their texts in one buffer;
   // formats only of the cells whose format is not the default one.
   common::TextList texts_;

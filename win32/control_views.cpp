@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -270,17 +271,21 @@ class TextView : public ControlView {
 
 // --- combo boxes -----------------------------------------------------------------------------
 
-// Fills a list box or a combo box with the items, unless it shows them already (`shown`).
-void syncItems(HWND window, bool combo, std::vector<std::string>& shown,
-               const std::vector<std::string>& items, std::wstring (*display)(std::string_view)) {
-  if (shown == items) return;
-  shown = items;
+// Fills a list box or a combo box anew with the control's items each time they changed: each
+// time their stamp is not the one the box was last filled at (`filled`), also when the windows
+// filled the list again with the same items. True when it filled the box.
+template <typename Control>
+bool syncItems(HWND window, bool combo, std::uint64_t& filled, const Control& control,
+               std::wstring (*display)(std::string_view)) {
+  if (filled == control.itemsStamp()) return false;
+  filled = control.itemsStamp();
   SendMessageW(window, WM_SETREDRAW, FALSE, 0);
   SendMessageW(window, combo ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
-  for (const std::string& item : shown)
+  for (const std::string& item : control.items())
     SendMessageW(window, combo ? CB_ADDSTRING : LB_ADDSTRING, 0,
                  reinterpret_cast<LPARAM>(display(item).c_str()));
   SendMessageW(window, WM_SETREDRAW, TRUE, 0);
+  return true;
 }
 
 class ComboView : public ControlView {
@@ -371,7 +376,7 @@ class ComboView : public ControlView {
       fieldHeight_ = fieldHeight;  // the system may make it a little taller, to fit the font
     }
     restoring_ = true;
-    syncItems(handle_, true, shown_, combo_.items(), &shownWide);
+    syncItems(handle_, true, filled_, combo_, &shownWide);
     if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
       SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
     if (combo_.editable()) {
@@ -408,7 +413,7 @@ class ComboView : public ControlView {
   }
 
   ui::ComboBox& combo_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the items' stamp the box was last filled at
   bool restoring_ = false;
   int closedChoice_ = -1;
   ui::TypeAhead typeAhead_;
@@ -491,13 +496,18 @@ class ListView : public ControlView {
     ReleaseDC(handle_, dc);
     if (SendMessageW(handle_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
       SendMessageW(handle_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
-    syncItems(handle_, false, shown_, list_.items(), &shownWide);
-    SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
+    const bool filled = syncItems(handle_, false, filled_, list_, &shownWide);
+    // The choice as the list holds it; one the windows set is brought into view, each time.
+    const bool set = choiceSets_ != list_.choiceSets();
+    choiceSets_ = list_.choiceSets();
+    if (filled || set || SendMessageW(handle_, LB_GETCURSEL, 0, 0) != list_.listIndex())
+      SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
   }
 
  private:
   ui::ChoiceList& list_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the items' stamp the list was last filled at
+  int choiceSets_ = 0;        // the list's choiceSets() the choice was last shown at
   ui::TypeAhead typeAhead_;
 };
 
@@ -516,12 +526,12 @@ class FolderView : public ControlView {
  protected:
   void syncContent() override {
     setFont(handle_, list_);
-    syncItems(handle_, false, shown_, list_.items(), &folderName);
+    syncItems(handle_, false, filled_, list_, &folderName);
   }
 
  private:
   ui::DirListBox& list_;
-  std::vector<std::string> shown_;
+  std::uint64_t filled_ = 0;  // the folders' stamp the list was last filled at
 };
 
 // --- scroll bars -----------------------------------------------------------------------------
@@ -611,7 +621,9 @@ class GridView : public ControlView {
                       parent, id)),
         grid_(grid) {
     ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    SetWindowSubclass(handle_, &GridView::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
+  ~GridView() override { RemoveWindowSubclass(handle_, &GridView::listProc, 0); }
 
   // The grid row of a list row, and back.
   int gridRow(int item) const { return item + (headerRow_ ? 1 : 0); }
@@ -649,7 +661,6 @@ class GridView : public ControlView {
         focused >= 0 && ui::rowInView(focused, top, ListView_GetCountPerPage(handle_) + 1);
     if (key == VK_RETURN || key == VK_SPACE) {
       if (inView) {
-        col_ = grid_.returnCol();
         const int row = gridRow(focused);
         act([this, row] { grid_.pressReturn(row); });
       }
@@ -664,8 +675,10 @@ class GridView : public ControlView {
     if (key == VK_LEFT || key == VK_RIGHT) {
       // Left and right move the current cell along its row.
       const int first = headerCol_ ? 1 : 0;
-      col_ = std::clamp(col_ + (key == VK_LEFT ? -1 : 1), first, std::max(first, grid_.cols() - 1));
-      InvalidateRect(handle_, nullptr, FALSE);
+      const int col = std::clamp(grid_.col() + (key == VK_LEFT ? -1 : 1), first,
+                                 std::max(first, grid_.cols() - 1));
+      const int row = grid_.row();
+      act([this, row, col] { grid_.moveTo(row, col); });
       return true;
     }
     return false;
@@ -694,7 +707,7 @@ class GridView : public ControlView {
                                                       : GetSysColor(COLOR_GRAYTEXT);
       // The current cell is bright while the keyboard is on the grid, grey while it is elsewhere,
       // and dark grey while the grid takes no clicks.
-      if (current && col == col_) {
+      if (current && col == grid_.col()) {
         back = !grid_.enabled() ? GetSysColor(COLOR_BTNSHADOW)
                : focused        ? GetSysColor(COLOR_HIGHLIGHT)
                                 : RGB(0xC0, 0xC0, 0xC0);
@@ -763,22 +776,23 @@ class GridView : public ControlView {
     const int top = ListView_GetTopIndex(handle_);
     if (ListView_GetItemCount(handle_) != items)
       ListView_SetItemCountEx(handle_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-    // The current cell is shown selected; setting it from code does not scroll the grid.
-    if (grid_.row() != shownRow_ || grid_.col() != shownCol_) {
-      shownRow_ = grid_.row();
-      shownCol_ = grid_.col();
-      col_ = shownCol_;
+    // The current cell is shown selected, as the grid holds it (the person's moves it has heard
+    // of); setting it from code does not scroll the grid.
+    const int current = item(grid_.row()) < items ? item(grid_.row()) : -1;
+    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
+    if (focused != current ||
+        (current >= 0 && !ListView_GetItemState(handle_, current, LVIS_SELECTED))) {
       ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-      const int current = item(shownRow_);
-      if (current >= 0 && current < items)
+      if (current >= 0)
         ListView_SetItemState(handle_, current, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
     }
-    // The top row moves the grid only when the windows change it; else the grid stays where it
-    // was, whatever the list view did on its own when its rows or its current row changed.
-    if (grid_.topRow() != shownTopRow_) {
-      shownTopRow_ = grid_.topRow();
-      showAtTop(std::max(0, item(shownTopRow_)));
+    // The top row the windows set is shown each time they set it, also when the grid held it
+    // already; else the grid stays where it was (where the person scrolled it, which the grid has
+    // heard of), whatever the list view did on its own when its rows or its current row changed.
+    if (grid_.topRowSets() != topRowSets_) {
+      topRowSets_ = grid_.topRowSets();
+      showAtTop(std::max(0, item(grid_.topRow())));
     } else if (ListView_GetTopIndex(handle_) != top) {
       showAtTop(top);
     }
@@ -786,8 +800,30 @@ class GridView : public ControlView {
 
  private:
   void select(int row, int col) {
-    col_ = col;
     act([this, row, col] { grid_.selectCell(row, col); });
+  }
+  // What the person does on the list view may move or scroll it (the keys, the scroll bar, the
+  // wheel, a click on a row shown in part, a drag past its edge): after each such message the
+  // grid hears where its current cell and top row are now. What changes while the front end
+  // brings the list up to date is its own doing (act ignores it).
+  static LRESULT CALLBACK listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR self) {
+    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
+    const bool person = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
+                        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
+                        message == WM_VSCROLL || message == WM_HSCROLL || message == WM_TIMER;
+    if (person) reinterpret_cast<GridView*>(self)->tellGrid();
+    return result;
+  }
+  void tellGrid() {
+    if (front_.flushing() || ListView_GetItemCount(handle_) == 0) return;
+    const int top = gridRow(ListView_GetTopIndex(handle_));
+    if (top != grid_.topRow()) act([this, top] { grid_.scrollTo(top); });
+    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
+    if (focused >= 0 && gridRow(focused) != grid_.row()) {
+      const int row = gridRow(focused), col = grid_.col();
+      act([this, row, col] { grid_.moveTo(row, col); });
+    }
   }
   void showAtTop(int target) {
     RECT first{};
@@ -800,8 +836,7 @@ class GridView : public ControlView {
   ui::Grid& grid_;
   bool headerRow_ = false, headerCol_ = false;
   int columns_ = 0;
-  int shownRow_ = -1, shownCol_ = -1, shownTopRow_ = -1;
-  int col_ = 0;  // the column of the current cell, as the person moves it
+  int topRowSets_ = 0;  // the grid's topRowSets() its top row was last shown at
 };
 
 }  // namespace

@@ -220,8 +220,20 @@ void FrontEnd::showWindow(ui::Form& form) {
 void FrontEnd::hideWindow(ui::Form& form) { ShowWindow(window(form), SW_HIDE); }
 
 void FrontEnd::own(ui::Form& popUp, ui::Form* owner) {
+  HWND shown = window(popUp);
+  // A pop-up is a pop-up window with no minimize box of its own (it goes with its window): the
+  // desktop takes it for a dialog, which a window manager (under Wine) makes the active window
+  // when it comes up, as Windows does; a plain window over a window it would leave inactive. The
+  // kind changes only while the window is hidden.
+  if (!IsWindowVisible(shown)) {
+    const LONG_PTR style =
+        GetWindowLongPtrW(shown, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_MINIMIZEBOX | WS_POPUP);
+    SetWindowLongPtrW(shown, GWL_STYLE, style | (owner ? WS_POPUP : WS_MINIMIZEBOX));
+    SetWindowPos(shown, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  }
   // An owned window stays above the window that owns it.
-  SetWindowLongPtrW(window(popUp), GWLP_HWNDPARENT,
+  SetWindowLongPtrW(shown, GWLP_HWNDPARENT,
                     reinterpret_cast<LONG_PTR>(owner ? window(*owner) : nullptr));
 }
 
@@ -329,6 +341,13 @@ void FrontEnd::focusStop(FormState& state, ui::Control& control) {
 bool FrontEnd::preTranslate(MSG& message) {
   FormState* state = stateOf(message.hwnd);
   ControlView* view = state ? viewOf(*state, message.hwnd) : nullptr;
+  // Alt+F4 is the close box of the window the keys are on, whichever control has them: a
+  // drop-down list would take it for its own and do nothing.
+  if (state && message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 &&
+      (message.lParam & (1 << 29))) {
+    if (!(message.lParam & (1 << 30))) PostMessageW(state->window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+  }
   // The windows hear of a key before the control takes it, as they do of a double click.
   if (view && message.message == WM_KEYDOWN && view->keyDown(static_cast<int>(message.wParam)))
     return true;
