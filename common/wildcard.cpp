@@ -131,7 +131,8 @@ Pattern::Pattern(std::string_view pattern, LetterCase letterCase) {
       std::bitset<256> one;
       one.set(byte(c));
       if (ignoreCase) addOtherCase(one);
-      tokens_.push_back({Token::Set, one});
+      const int plain = one.count() == 1 ? static_cast<int>(byte(c)) : -1;
+      tokens_.push_back({Token::Set, one, plain});
     }
   }
   makeSearches();
@@ -153,10 +154,8 @@ void Pattern::makeSearches() {
       bool plain = true;
       for (std::size_t k = 0; k < run.count && plain; ++k) {
         const Token& step = tokens_[run.first + k];
-        plain = step.kind == Token::Set && step.members.count() == 1;
-        if (plain)
-          for (std::size_t c = 0; c < 256; ++c)
-            if (step.members.test(c)) run.plain += static_cast<char>(c);
+        plain = step.plain >= 0;
+        if (plain) run.plain += static_cast<char>(step.plain);
       }
       if (!plain) {
         run.plain.clear();

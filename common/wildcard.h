@@ -28,6 +28,7 @@ class Pattern {
   struct Token {
     enum Kind { Star, Any, Digit, Set } kind;
     std::bitset<256> members;  // Set: the characters it accepts
+    int plain = -1;            // a plain character of the pattern that only itself matches, or -1
   };
   struct Searches;  // how the runs between the stars are found, made once
   bool accepts(std::size_t token, char c) const;

@@ -159,15 +159,26 @@ constexpr int bigShowWindow = 360;
 // name between blanks, or is too short to hold a day, two suffix characters, the month and a
 // four-digit year.
 std::optional<common::WalkDate> parseBigShowDate(const std::string& text) {
+  // The patterns are made once: every promotion's next big show is parsed with them.
+  static const std::vector<common::Pattern> weekdays = [] {
+    std::vector<common::Pattern> patterns;
+    for (const std::string& weekday : common::weekdayNames) patterns.emplace_back(weekday + " *");
+    return patterns;
+  }();
+  static const std::vector<common::Pattern> months = [] {
+    std::vector<common::Pattern> patterns;
+    for (const std::string& name : common::monthNames) patterns.emplace_back("* " + name + " *");
+    return patterns;
+  }();
   common::WalkDate date;
   date.weekdayAs = common::HeldAs::Name;
   date.monthAs = common::HeldAs::Number;
-  for (const std::string& weekday : common::weekdayNames)
-    if (common::wildcardMatch(text, weekday + " *")) date.weekday = weekday;
+  for (std::size_t d = 0; d < weekdays.size(); ++d)
+    if (weekdays[d].matches(text)) date.weekday = common::weekdayNames[d];
   std::size_t monthName = 0;
   for (int m = 1; m <= 12; ++m) {
     const std::string& name = common::monthNames[m - 1];
-    if (common::wildcardMatch(text, "* " + name + " *")) {
+    if (months[static_cast<std::size_t>(m - 1)].matches(text)) {
       date.month = std::to_string(m);
       monthName = name.size();
     }
