@@ -150,7 +150,7 @@ class ButtonView : public ControlView {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (virtualKey(*key) != ui::KeyEnter || key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (!ui::clicksButton(virtualKey(*key)) || key->modifiers() & ~Qt::KeypadModifier) return false;
     if (!key->isAutoRepeat()) static_cast<QPushButton*>(widget_)->click();
     return true;
   }
@@ -225,7 +225,7 @@ class TextView : public ControlView {
   void syncContent() override {
     setColors(widget_, QPalette::Base, box_.backColor(), QPalette::Text, box_.foreColor());
     // A text too long to type in is shown cut, and the box takes no typing.
-    whole_ = box_.text().size() <= static_cast<std::size_t>(editableLength);
+    whole_ = ui::fitsBox(box_.text().size());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget_)) {
       const QString text = whole_ ? toQLines(box_.text()) : shownText(box_.text());
       if (lines->toPlainText() != text) lines->setPlainText(text);
@@ -273,11 +273,12 @@ bool typedLetter(const QKeyEvent& key, char& byte) {
   return true;
 }
 
-// The item typing picks in a list of `items` (ui::TypeAhead), -1 for none.
+// The item typing picks in a list of `items` (ui::TypeAhead), -1 for none;
+// ui::TypeAhead::noLetter for a key that types no letter to search by.
 int typedPick(ui::TypeAhead& typeAhead, const QKeyEvent& key, int count,
               const std::function<std::string(int)>& item, int current) {
   char byte = 0;
-  if (!typedLetter(key, byte)) return -2;
+  if (!typedLetter(key, byte)) return ui::TypeAhead::noLetter;
   return typeAhead.type(count, item, current, byte, static_cast<std::int64_t>(key.timestamp()));
 }
 
@@ -328,7 +329,7 @@ class ComboView : public ControlView {
     if (widget->currentIndex() != combo_.listIndex()) widget->setCurrentIndex(combo_.listIndex());
     if (widget->isEditable()) {
       // A text too long to type in is shown cut, and takes no typing.
-      const bool whole = combo_.text().size() <= static_cast<std::size_t>(editableLength);
+      const bool whole = ui::fitsBox(combo_.text().size());
       const QString text = whole ? toQ(combo_.text()) : shownText(combo_.text());
       if (widget->currentText() != text) widget->setEditText(text);
       widget->lineEdit()->setReadOnly(!whole);
@@ -350,7 +351,7 @@ class ComboView : public ControlView {
     const int current = open ? widget->view()->currentIndex().row() : combo_.listIndex();
     const int pick = typedPick(
         typeAhead_, *key, combo_.listCount(), [this](int i) { return combo_.list(i); }, current);
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != current) {
       if (open)
         widget->view()->setCurrentIndex(widget->model()->index(pick, 0));
@@ -434,7 +435,7 @@ class ChoiceView : public ControlView {
     const int pick = typedPick(
         typeAhead_, key, list_.listCount(), [this](int i) { return list_.list(i); },
         list_.listIndex());
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
     return true;
   }
@@ -521,21 +522,17 @@ class ScrollView : public ControlView {
 
 // --- pictures --------------------------------------------------------------------------------
 
-// The picture in a file of the game's folder (found as the editor finds every file; its own
-// content says what kind it is), decoded straight to `box` pixels, stretched; a null image when
-// the file can't be read or holds no picture, and when it is too large to preview, which
-// `refused` then says. Only the small picture is ever made: the reader scales as it decodes.
+// The picture in a file of the game's folder, read and checked as ui::readPreviewFile says, decoded
+// straight to `box` pixels, stretched; a null image when the file can't be read or holds no
+// picture, and when it is too large to preview, which `refused` then says. Only the small picture
+// is ever made: the reader scales as it decodes.
 QImage previewPicture(const std::string& pathText, std::uint64_t fileSize, QSize box,
                       std::string& refused) {
-  refused = ui::ImageBox::tooLarge(fileSize);
-  if (!refused.empty()) return {};
-  std::string bytes;
-  if (!common::readBytes(pathText, bytes) || bytes.empty()) return {};
-  refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
-  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
-  if (!refused.empty()) return {};
+  ui::PreviewFile file = ui::readPreviewFile(pathText, fileSize);
+  refused = std::move(file.refused);
+  if (file.bytes.empty()) return {};
   const QByteArray data =
-      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+      QByteArray::fromRawData(file.bytes.data(), static_cast<qsizetype>(file.bytes.size()));
   QBuffer buffer;
   buffer.setData(data);
   buffer.open(QIODevice::ReadOnly);
@@ -564,18 +561,14 @@ class ImageView : public ControlView {
   bool lightweight() const override { return true; }
 
  protected:
-  // Decoded once: again only for another file, the same file changed, or a box of another size.
+  // Decoded once: again only when ui::PreviewSource says.
   void syncContent() override {
     const std::string& path = image_.picture();
-    const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
     const QSize box = QSize(image_.width(), image_.height()) * widget_->devicePixelRatio();
-    if (loaded_ && path == shownPath_ && stamp == shownStamp_ && box == shownBox_) return;
-    loaded_ = true;
-    shownPath_ = path;
-    shownStamp_ = stamp;
-    shownBox_ = box;
+    if (!source_.renew(path, box.width(), box.height())) return;
     std::string refused;
-    const QImage picture = path.empty() ? QImage() : previewPicture(path, stamp.size, box, refused);
+    const QImage picture =
+        path.empty() ? QImage() : previewPicture(path, source_.stamp().size, box, refused);
     auto* widget = static_cast<QLabel*>(widget_);
     if (!refused.empty())
       widget->setText(toQ(refused));
@@ -587,10 +580,7 @@ class ImageView : public ControlView {
 
  private:
   ui::ImageBox& image_;
-  bool loaded_ = false;
-  std::string shownPath_;
-  common::FileStamp shownStamp_;
-  QSize shownBox_;
+  ui::PreviewSource source_;
 };
 
 // --- grids -----------------------------------------------------------------------------------
@@ -816,7 +806,7 @@ Qt::Alignment horizontal(ui::Align align) {
 }
 
 QColor toQColor(ui::Color color) {
-  if (color & 0x80000000u) return QApplication::palette().color(QPalette::Button);
+  if (ui::isSystemColor(color)) return QApplication::palette().color(QPalette::Button);
   return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
 }

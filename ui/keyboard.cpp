@@ -129,6 +129,8 @@ bool clicksLabel(const Label& label, int key) {
   return label.onClick && (key == KeyEnter || key == KeySpace);
 }
 
+bool clicksButton(int key) { return key == KeyEnter; }
+
 // --- typing into a list ----------------------------------------------------------------------
 
 int TypeAhead::type(int count, const std::function<std::string(int)>& item, int current, char byte,

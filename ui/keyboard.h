@@ -58,6 +58,9 @@ CommandButton* cancelButton(const Form& form);
 // Return and Space on a label that takes clicks are its click.
 bool clicksLabel(const Label& label, int key);
 
+// Return (or Enter) on the focused button is its click, as Space is (the toolkits' own).
+bool clicksButton(int key);
+
 // --- typing into a list ----------------------------------------------------------------------
 
 // The item typed letters pick in a list or a drop-down list: what is typed within a second of the
@@ -72,6 +75,10 @@ class TypeAhead {
            std::int64_t millis);
 
   static constexpr std::int64_t pause = 1000;
+  // What a front end's pick says for a key that types no letter to search by (a control
+  // character, a key with Ctrl or Alt, a character the code page has no byte for): the key goes on
+  // to the list itself. -1 is a letter that picks nothing.
+  static constexpr int noLetter = -2;
 
  private:
   std::string typed_;

@@ -27,8 +27,8 @@ RECT designRect(int left, int top, int width, int height) {
 }
 
 COLORREF colorOf(ui::Color color) {
-  // The system colours (high bit set) are the button face.
-  if (color & 0x80000000u) return GetSysColor(COLOR_BTNFACE);
+  // The system colours are the button face.
+  if (ui::isSystemColor(color)) return GetSysColor(COLOR_BTNFACE);
   return static_cast<COLORREF>(color & 0xFFFFFF);  // both are 0x00BBGGRR
 }
 
@@ -87,16 +87,17 @@ bool reportedKey(int key) {
          key == VK_INSERT || key == VK_DELETE;
 }
 
-// The item a typed character picks in a list (ui::TypeAhead); -2 for a character that is no
-// letter to search by (a control character, or one the code page has no byte for).
+// The item a typed character picks in a list (ui::TypeAhead); ui::TypeAhead::noLetter for a
+// character that is no letter to search by (a control character, or one the code page has no
+// byte for).
 int typedPick(ui::TypeAhead& typeAhead, wchar_t typed, LONG time, int count,
               const std::function<std::string(int)>& item, int current) {
   if (typed < L' ' || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
-    return -2;
+    return ui::TypeAhead::noLetter;
   const std::wstring one(1, typed);
-  if (!unfitCharacters(one).empty()) return -2;
+  if (!unfitCharacters(one).empty()) return ui::TypeAhead::noLetter;
   const std::string byte = fromWide(one);
-  if (byte.size() != 1) return -2;
+  if (byte.size() != 1) return ui::TypeAhead::noLetter;
   return typeAhead.type(count, item, current, byte.front(), time);
 }
 
@@ -173,7 +174,7 @@ class ButtonView : public ControlView {
  private:
   bool coloured() const {
     const ui::Color back = button_.backColor();
-    return back != ui::noColor && !(back & 0x80000000u);
+    return back != ui::noColor && !ui::isSystemColor(back);
   }
 
   ui::CommandButton& button_;
@@ -217,8 +218,7 @@ class TextView : public ControlView {
                         (key >= VK_NUMPAD0 && key <= VK_DIVIDE) ||
                         (key >= VK_OEM_1 && key <= VK_OEM_8);
     const bool command = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
-    if (typing && !command && !box_.locked() &&
-        box_.text().size() > static_cast<std::size_t>(ui::editableLength))
+    if (typing && !command && !box_.locked() && !ui::fitsBox(box_.text().size()))
       refuse(ui::tooLongMessage(box_.text().size()));
     return false;
   }
@@ -236,7 +236,7 @@ class TextView : public ControlView {
       restoring_ = false;
     }
     // A text longer than a box holds while it can be typed in is shown, and takes no typing.
-    const bool whole = box_.text().size() <= static_cast<std::size_t>(ui::editableLength);
+    const bool whole = ui::fitsBox(box_.text().size());
     SendMessageW(handle_, EM_SETREADONLY, box_.locked() || !whole ? TRUE : FALSE, 0);
     if (!box_.multiLine()) {
       LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE) & ~(ES_CENTER | ES_RIGHT);
@@ -249,8 +249,7 @@ class TextView : public ControlView {
  private:
   std::wstring shown() const {
     // A text too long to type in is shown cut.
-    if (box_.text().size() > static_cast<std::size_t>(ui::editableLength))
-      return shownWide(box_.text());
+    if (!ui::fitsBox(box_.text().size())) return shownWide(box_.text());
     return box_.multiLine() ? withLineBreaks(box_.text()) : toWide(box_.text());
   }
   // The text before the refused typing, the cursor where it was.
@@ -351,7 +350,7 @@ class ComboView : public ControlView {
     const int pick = typedPick(
         typeAhead_, typed, time, combo_.listCount(), [this](int i) { return combo_.list(i); },
         current);
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != current) {
       SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
       if (!dropped) act([this, pick] { combo_.choose(pick); });
@@ -479,7 +478,7 @@ class ListView : public ControlView {
     const int pick = typedPick(
         typeAhead_, typed, time, list_.listCount(), [this](int i) { return list_.list(i); },
         list_.listIndex());
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
     return true;
   }
@@ -883,7 +882,7 @@ HBRUSH ControlView::colors(HDC dc) {
   }
   if (control_.foreColor() != ui::noColor) SetTextColor(dc, colorOf(control_.foreColor()));
   const ui::Color back = control_.backColor();
-  if (back == ui::noColor || (back & 0x80000000u)) return nullptr;
+  if (back == ui::noColor || ui::isSystemColor(back)) return nullptr;
   if (!brush_ || brushColor_ != back) {
     if (brush_) DeleteObject(brush_);
     brush_ = CreateSolidBrush(colorOf(back));

@@ -390,13 +390,10 @@ bool FrontEnd::preTranslate(MSG& message) {
     return true;
   }
   // Return (or Enter) on a focused button clicks it, as Space does.
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-    wchar_t type[16] = {};
-    GetClassNameW(message.hwnd, type, 16);
-    if (lstrcmpiW(type, L"Button") == 0) {
-      if (!(message.lParam & (1 << 30))) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-      return true;
-    }
+  if (view && message.message == WM_KEYDOWN && dynamic_cast<ui::CommandButton*>(&view->control()) &&
+      ui::clicksButton(static_cast<int>(message.wParam))) {
+    if (!(message.lParam & (1 << 30))) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+    return true;
   }
   // The arrows move between the buttons of a window, Escape is its cancel button, as in a dialog.
   return state && IsDialogMessageW(state->window, &message) != FALSE;
@@ -567,19 +564,14 @@ void FrontEnd::paint(FormState& state, HDC dc) {
 void FrontEnd::loadPicture(ControlState& state) {
   const auto& image = static_cast<const ui::ImageBox&>(*state.control);
   const std::string& path = image.picture();
-  const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
   const SIZE size{scaled(image.width()), scaled(image.height())};
-  if (state.pictureRead && state.picturePath == path && state.pictureStamp == stamp &&
-      state.pictureSize.cx == size.cx && state.pictureSize.cy == size.cy)
-    return;
+  if (!state.pictureSource.renew(path, size.cx, size.cy)) return;
   if (state.picture) DeleteObject(state.picture);
   state.picture = nullptr;
   state.pictureRefused.clear();
-  if (!path.empty()) state.picture = previewPicture(path, size.cx, size.cy, state.pictureRefused);
-  state.picturePath = path;
-  state.pictureStamp = stamp;
-  state.pictureSize = size;
-  state.pictureRead = true;
+  if (!path.empty())
+    state.picture = previewPicture(path, state.pictureSource.stamp().size, size.cx, size.cy,
+                                   state.pictureRefused);
   if (FormState* form = stateOf(&image.form()); form && form->window) {
     const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
                    scaled(image.top() + image.height())};

@@ -64,10 +64,7 @@ class FrontEnd : public ui::WindowOrder {
     std::unique_ptr<ControlView> view;  // nullptr for what the window draws itself
     // A picture box's picture, as read from its file when it was set, at the box's size; or why a
     // picture too large to preview was not read.
-    std::string picturePath;
-    common::FileStamp pictureStamp;
-    SIZE pictureSize{};
-    bool pictureRead = false;
+    ui::PreviewSource pictureSource;
     HBITMAP picture = nullptr;
     std::string pictureRefused;
   };

@@ -439,7 +439,7 @@ std::vector<COLORREF> boxPixels(HWND window, const ui::ImageBox& box) {
 TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
   GameFolder folder;
   std::string past = bitmapFile(2, 2, 0, 0, 255);
-  past.resize(ui::ImageBox::largestFile + 1, '\0');
+  past.resize(ui::ImageBox::largestPreviewedFile + 1, '\0');
   const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
   enum Shows { Red, Words, Nothing, Anything };
   struct Case {
