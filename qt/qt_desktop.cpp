@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "common/code_page.h"
-#include "qt/control_views.h"
 #include "qt/front_end.h"
+#include "qt/long_text.h"
 #include "qt/text_conversion.h"
 #include "ui/dialog_layout.h"
 
