@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "ui/ui.h"
+#include "win32/front_end.h"
 
 namespace win {
-
-class FrontEnd;
 
 class ControlView {
  public:
@@ -79,19 +78,13 @@ std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, HWN
 // The text of a Win32 control.
 std::wstring windowText(HWND window);
 
-// Draws a control that is no window of its own (label, line or shape) over the backdrop.
-void drawDecoration(HDC dc, const ui::Control& control);
-// Why a picture box shows no picture: the text in the window's font, in the middle of the box.
-void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text);
-// The label at a point of its window, the topmost that takes a click; nullptr when none.
-ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint);
+// For the views: a child window of a Win32 class for a control, and the control's font set on it.
+HWND makeChild(const wchar_t* type, DWORD extendedStyle, DWORD style, HWND parent, int id);
+void setFont(HWND window, const ui::Control& control);
 
-// The caption drawn whole in a box, as ui::fitCaption decides, measured in the windows' font:
-// its pixel size, and whether it is drawn on lines (broken at spaces, or its own line breaks).
-struct FittedCaption {
-  int pixels = 11;
-  bool wrap = false;
-};
-FittedCaption fitCaption(const std::wstring& caption, int pixels, bool bold, SIZE room, UINT flags);
+template <typename Action>
+void ControlView::act(Action action) {
+  front_.act(control_.form(), action);
+}
 
 }  // namespace win

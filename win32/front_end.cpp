@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "win32/control_views.h"
+#include "win32/drawn_controls.h"
 #include "win32/fonts.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
