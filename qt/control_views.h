@@ -1,9 +1,12 @@
 #pragma once
 // The widget that shows one control, and the way the person's input on it reaches the control.
 //
-// A view owns no model state: sync() reads the control and brings the widget up to date, with
-// the widget's signals blocked; the widget's user signals call the control's user actions and
-// then the front end's flush().
+// A view keeps none of the control's state (its text, items, choice, value or top row): sync()
+// reads the control and brings the widget up to date, with the widget's signals blocked; the
+// widget's user signals call the control's user actions and then the front end's flush(). What a
+// view keeps is only what it last showed, so that what has not changed is not done again (the
+// items' stamp, the fitted caption, the picture's source), and the toolkit's own (the letters
+// typed into a list).
 
 #include <QFont>
 #include <QObject>

@@ -52,6 +52,10 @@ Control* keyHolder(const Form& form, const Control* holder);
 // Tab in a box that takes several lines of typing types itself; everywhere else it moves on.
 bool typesTab(const Control& control);
 
+// A box of several lines takes Return itself, also a locked one: the keys that reach it are its
+// own, not a label's or a button's click, nor a dialog's keys.
+bool typesReturn(const Control& control);
+
 // Escape: the window's cancel button, while it can be clicked; nullptr when it has none.
 CommandButton* cancelButton(const Form& form);
 

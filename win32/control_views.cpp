@@ -97,14 +97,14 @@ class ButtonView : public ControlView {
                     std::max(1, FrontEnd::scaled(button_.height()) - 6)};
     const FittedCaption fitted =
         fitCaption(caption, FrontEnd::fontPixels(button_), button_.bold(), room, 0);
-    SendMessageW(handle_, WM_SETFONT,
+    SendMessageW(window_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(FrontEnd::font(fitted.pixels, button_.bold())), FALSE);
-    if (windowText(handle_) != caption) SetWindowTextW(handle_, caption.c_str());
+    if (windowText(window_) != caption) SetWindowTextW(window_, caption.c_str());
     // A button of a colour of its own is drawn here; the rest as the system draws buttons.
-    const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
     const LONG_PTR kind = coloured() ? BS_OWNERDRAW : BS_PUSHBUTTON;
     if ((style & BS_TYPEMASK) != kind)
-      SetWindowLongPtrW(handle_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | kind);
+      SetWindowLongPtrW(window_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | kind);
     fitted_ = fitted;
   }
 
@@ -170,12 +170,12 @@ class TextView : public ControlView {
                               parent, id)),
         box_(box) {
     // The box takes any length; a typed text longer than a box holds is refused with a message.
-    SendMessageW(handle_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    SendMessageW(window_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   }
 
   void command(int code) override {
     if (code != EN_CHANGE || restoring_) return;
-    const std::wstring typed = windowText(handle_);
+    const std::wstring typed = windowText(window_);
     const std::string refused = refusal(typed);
     if (!refused.empty()) {
       putBack(typed);
@@ -203,21 +203,21 @@ class TextView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, box_);
+    setFont(window_, box_);
     const std::wstring text = shown();
-    if (windowText(handle_) != text) {
+    if (windowText(window_) != text) {
       restoring_ = true;
-      SetWindowTextW(handle_, text.c_str());
+      SetWindowTextW(window_, text.c_str());
       restoring_ = false;
     }
     // A text longer than a box holds while it can be typed in is shown, and takes no typing.
     const bool whole = ui::fitsBox(box_.text().size());
-    SendMessageW(handle_, EM_SETREADONLY, box_.locked() || !whole ? TRUE : FALSE, 0);
+    SendMessageW(window_, EM_SETREADONLY, box_.locked() || !whole ? TRUE : FALSE, 0);
     if (!box_.multiLine()) {
-      LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE) & ~(ES_CENTER | ES_RIGHT);
+      LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE) & ~(ES_CENTER | ES_RIGHT);
       if (box_.alignment() == ui::Align::Center) style |= ES_CENTER;
       if (box_.alignment() == ui::Align::Right) style |= ES_RIGHT;
-      SetWindowLongPtrW(handle_, GWL_STYLE, style);
+      SetWindowLongPtrW(window_, GWL_STYLE, style);
     }
   }
 
@@ -231,11 +231,11 @@ class TextView : public ControlView {
   void putBack(const std::wstring& typed) {
     const std::wstring before = shown();
     DWORD end = 0;
-    SendMessageW(handle_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    SendMessageW(window_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
     const std::size_t cursor = ui::cursorBefore(end, typed.size(), before.size());
     restoring_ = true;
-    SetWindowTextW(handle_, before.c_str());
-    SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(cursor), static_cast<LPARAM>(cursor));
+    SetWindowTextW(window_, before.c_str());
+    SendMessageW(window_, EM_SETSEL, static_cast<WPARAM>(cursor), static_cast<LPARAM>(cursor));
     restoring_ = false;
   }
 
@@ -271,17 +271,17 @@ class ComboView : public ControlView {
                                   (combo.editable() ? CBS_DROPDOWN : CBS_DROPDOWNLIST),
                               parent, id)),
         combo_(combo) {
-    if (combo.editable()) SendMessageW(handle_, CB_LIMITTEXT, 0, 0);
+    if (combo.editable()) SendMessageW(window_, CB_LIMITTEXT, 0, 0);
   }
 
   void command(int code) override {
     if (restoring_) return;
-    const int index = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0));
     // An item picked from the open list (also the one already shown), or chosen by the keys on
     // the closed box. A choice is told twice (its selection changed, and ended; the open list's
     // pick again as the list closes), in either order: the second is not a choice of its own.
     if (code == CBN_DROPDOWN) closedChoice_ = -1;
-    const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     if ((code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) && index >= 0) {
       if (closedChoice_ == index) {
         closedChoice_ = -1;
@@ -298,11 +298,11 @@ class ComboView : public ControlView {
       return;
     }
     if (code != CBN_EDITCHANGE) return;
-    const std::wstring typed = windowText(handle_);
+    const std::wstring typed = windowText(window_);
     const std::string refused = refusal(typed);
     if (!refused.empty()) {
       restoring_ = true;
-      SetWindowTextW(handle_, toWide(combo_.text()).c_str());
+      SetWindowTextW(window_, toWide(combo_.text()).c_str());
       restoring_ = false;
       refuse(refused);
       return;
@@ -319,15 +319,15 @@ class ComboView : public ControlView {
   // click then picks; on the closed box the item is picked at once.
   bool typed(wchar_t typed, LONG time) override {
     if (combo_.editable()) return false;
-    const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     const int current =
-        dropped ? static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0)) : combo_.listIndex();
+        dropped ? static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)) : combo_.listIndex();
     const int pick = typedPick(
         typeAhead_, typed, time, combo_.listCount(), [this](int i) { return combo_.list(i); },
         current);
     if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != current) {
-      SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
+      SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
       if (!dropped) act([this, pick] { combo_.choose(pick); });
     }
     return true;
@@ -341,30 +341,30 @@ class ComboView : public ControlView {
     return design;
   }
   void syncContent() override {
-    setFont(handle_, combo_);
+    setFont(window_, combo_);
     // Only when it changes, as the font: a new height closes an open list at once, and leaves the
     // mouse to the hidden list.
     const int fieldHeight = std::max(1, FrontEnd::scaled(combo_.height()) - 6);
     if (fieldHeight != fieldHeight_) {
-      SendMessageW(handle_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+      SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
       fieldHeight_ = fieldHeight;  // the system may make it a little taller, to fit the font
     }
     restoring_ = true;
-    syncItems(handle_, true, filled_, combo_, &shownWide);
-    if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
-      SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
+    syncItems(window_, true, filled_, combo_, &shownWide);
+    if (SendMessageW(window_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
+      SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
     if (combo_.editable()) {
       const std::wstring text = toWide(combo_.text());
-      if (windowText(handle_) != text) SetWindowTextW(handle_, text.c_str());
+      if (windowText(window_) != text) SetWindowTextW(window_, text.c_str());
     }
     restoring_ = false;
     // The open list follows its items, while it is closed. The box's window is as tall as the
     // closed box; the height it is given past that is the open list's.
     const int list = openListHeight();
-    if (list != listHeight_ && !SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0)) {
+    if (list != listHeight_ && !SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0)) {
       RECT closed{};
-      GetWindowRect(handle_, &closed);
-      SetWindowPos(handle_, nullptr, 0, 0, closed.right - closed.left,
+      GetWindowRect(window_, &closed);
+      SetWindowPos(window_, nullptr, 0, 0, closed.right - closed.left,
                    closed.bottom - closed.top + list, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       listHeight_ = list;
     }
@@ -375,14 +375,14 @@ class ComboView : public ControlView {
   int openListHeight() const {
     constexpr int mostShown = 10;
     const int rows = std::clamp(static_cast<int>(combo_.items().size()), 1, mostShown);
-    const int row = static_cast<int>(SendMessageW(handle_, CB_GETITEMHEIGHT, 0, 0));
+    const int row = static_cast<int>(SendMessageW(window_, CB_GETITEMHEIGHT, 0, 0));
     return rows * std::max(row, 1) + 2 * GetSystemMetrics(SM_CYBORDER) + 2;
   }
   // The box shows the window's choice.
   void showChoice() {
-    if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) == combo_.listIndex()) return;
+    if (SendMessageW(window_, CB_GETCURSEL, 0, 0) == combo_.listIndex()) return;
     restoring_ = true;
-    SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
+    SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
     restoring_ = false;
   }
 
@@ -439,7 +439,7 @@ class ListView : public ControlView {
   }
 
   void command(int code) override {
-    const int index = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0));
     if (index < 0) return;
     if (code == LBN_SELCHANGE) {
       if (index != list_.listIndex()) act([this, index] { list_.choose(index); });
@@ -460,22 +460,22 @@ class ListView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, list_);
+    setFont(window_, list_);
     // A line of the list's font each.
-    HDC dc = GetDC(handle_);
+    HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(handle_, dc);
-    if (SendMessageW(handle_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
-      SendMessageW(handle_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
-    const bool filled = syncItems(handle_, false, filled_, list_, &shownWide);
+    ReleaseDC(window_, dc);
+    if (SendMessageW(window_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
+      SendMessageW(window_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
+    const bool filled = syncItems(window_, false, filled_, list_, &shownWide);
     // The choice as the list holds it; one the windows set is brought into view, each time.
     const bool set = choiceSets_ != list_.choiceSets();
     choiceSets_ = list_.choiceSets();
-    if (filled || set || SendMessageW(handle_, LB_GETCURSEL, 0, 0) != list_.listIndex())
-      SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
+    if (filled || set || SendMessageW(window_, LB_GETCURSEL, 0, 0) != list_.listIndex())
+      SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
   }
 
  private:
@@ -499,8 +499,8 @@ class FolderView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, list_);
-    syncItems(handle_, false, filled_, list_, &folderName);
+    setFont(window_, list_);
+    syncItems(window_, false, filled_, list_, &folderName);
   }
 
  private:
@@ -533,7 +533,7 @@ class ScrollView : public ControlView {
     int dragged = place;
     if (bar_.min() < -32768 || bar_.max() > 32767) {
       SCROLLINFO info{sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      GetScrollInfo(handle_, SB_CTL, &info);
+      GetScrollInfo(window_, SB_CTL, &info);
       dragged = info.nTrackPos;
     }
     const int value = bar_.value();
@@ -571,7 +571,7 @@ class ScrollView : public ControlView {
                     static_cast<UINT>(page),
                     bar_.value(),
                     0};
-    SetScrollInfo(handle_, SB_CTL, &info, TRUE);
+    SetScrollInfo(window_, SB_CTL, &info, TRUE);
   }
 
  private:
@@ -582,18 +582,18 @@ class ScrollView : public ControlView {
 
 // --- ControlView -----------------------------------------------------------------------------
 
-ControlView::ControlView(FrontEnd& front, ui::Control& control, HWND handle)
-    : front_(front), control_(control), handle_(handle) {}
+ControlView::ControlView(FrontEnd& front, ui::Control& control, HWND made)
+    : front_(front), control_(control), window_(made) {}
 
 ControlView::~ControlView() {
-  if (handle_) DestroyWindow(handle_);
+  if (window_) DestroyWindow(window_);
   if (brush_) DeleteObject(brush_);
 }
 
 bool ControlView::sync() {
-  if (!handle_) return true;
+  if (!window_) return true;
   if (!ui::onView(control_)) {
-    if (shown_) ShowWindow(handle_, SW_HIDE);
+    if (shown_) ShowWindow(window_, SW_HIDE);
     shown_ = false;
     return false;
   }
@@ -601,15 +601,15 @@ bool ControlView::sync() {
       designRect(control_.left(), control_.top(), control_.width(), control_.height());
   if (!EqualRect(&place, &placed_)) {
     const RECT where = placeFor(place);
-    MoveWindow(handle_, where.left, where.top, where.right - where.left, where.bottom - where.top,
+    MoveWindow(window_, where.left, where.top, where.right - where.left, where.bottom - where.top,
                TRUE);
     placed_ = place;
   }
-  EnableWindow(handle_, control_.enabled());
+  EnableWindow(window_, control_.enabled());
   syncContent();
-  if (!shown_) ShowWindow(handle_, SW_SHOWNA);
+  if (!shown_) ShowWindow(window_, SW_SHOWNA);
   shown_ = true;
-  InvalidateRect(handle_, nullptr, TRUE);
+  InvalidateRect(window_, nullptr, TRUE);
   return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // The Win32 control that shows one ui::Control, and the way the person's input on it reaches the
-// control. A view owns no model state: sync() reads the control and brings the Win32 control up to
-// date; the Win32 control's notifications call the control's user actions through the front end.
+// control. A view keeps none of the control's state (its text, items, choice, value or top row):
+// sync() reads the control and brings the Win32 control up to date; the Win32 control's
+// notifications call the control's user actions through the front end. What a view keeps is only
+// what it last showed, so that what has not changed is not done again (its place, the items'
+// stamp, the fitted caption), and the toolkit's own (the letters typed into a list).
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ui/ui.h"
 #include "win32/front_end.h"
@@ -16,15 +18,15 @@ namespace win {
 
 class ControlView {
  public:
-  ControlView(FrontEnd& front, ui::Control& control, HWND handle);
+  ControlView(FrontEnd& front, ui::Control& control, HWND made);
   virtual ~ControlView();
   ControlView(const ControlView&) = delete;
   ControlView& operator=(const ControlView&) = delete;
 
-  HWND handle() const { return handle_; }
+  HWND window() const { return window_; }
   ui::Control& control() const { return control_; }
   // The Win32 control is this window or holds it (an editable combo box's own edit box).
-  bool owns(HWND window) const { return window == handle_ || IsChild(handle_, window); }
+  bool owns(HWND other) const { return other == window_ || IsChild(window_, other); }
 
   // Brings the Win32 control up to date; a hidden control only hides its window and returns
   // false, the rest waits until it is shown.
@@ -62,7 +64,7 @@ class ControlView {
 
   FrontEnd& front_;
   ui::Control& control_;
-  HWND handle_;
+  HWND window_;
 
  private:
   RECT placed_{};

@@ -28,10 +28,10 @@ class GridView : public ControlView {
                           LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
                       parent, id)),
         grid_(grid) {
-    ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    SetWindowSubclass(handle_, &GridView::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    ListView_SetExtendedListViewStyle(window_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    SetWindowSubclass(window_, &GridView::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
   }
-  ~GridView() override { RemoveWindowSubclass(handle_, &GridView::listProc, 0); }
+  ~GridView() override { RemoveWindowSubclass(window_, &GridView::listProc, 0); }
 
   // The grid row of a list row, and back.
   int gridRow(int item) const { return item + (headerRow_ ? 1 : 0); }
@@ -51,7 +51,7 @@ class GridView : public ControlView {
     if (header.code == NM_CLICK) {
       LVHITTESTINFO hit{};
       hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
-      if (ListView_SubItemHitTest(handle_, &hit) < 0 || hit.iItem < 0) return 0;
+      if (ListView_SubItemHitTest(window_, &hit) < 0 || hit.iItem < 0) return 0;
       // The row header takes no click.
       if (headerCol_ && hit.iSubItem == 0) return 0;
       select(gridRow(hit.iItem), hit.iSubItem);
@@ -62,11 +62,11 @@ class GridView : public ControlView {
   bool keyDown(int key) override {
     // A current row out of view (set while the window was hidden, or scrolled away) is not where
     // the person is: Return does nothing then, and the keys start from the top row in view.
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
-    const int top = ListView_GetTopIndex(handle_);
+    const int focused = ListView_GetNextItem(window_, -1, LVNI_FOCUSED);
+    const int top = ListView_GetTopIndex(window_);
     // The rows in view, the last one shown in part among them.
     const bool inView =
-        focused >= 0 && ui::rowInView(focused, top, ListView_GetCountPerPage(handle_) + 1);
+        focused >= 0 && ui::rowInView(focused, top, ListView_GetCountPerPage(window_) + 1);
     if (key == VK_RETURN || key == VK_SPACE) {
       if (inView) {
         const int row = gridRow(focused);
@@ -76,8 +76,8 @@ class GridView : public ControlView {
     }
     if (!inView && focused >= 0 &&
         (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT)) {
-      ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-      ListView_SetItemState(handle_, top, LVIS_SELECTED | LVIS_FOCUSED,
+      ListView_SetItemState(window_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      ListView_SetItemState(window_, top, LVIS_SELECTED | LVIS_FOCUSED,
                             LVIS_SELECTED | LVIS_FOCUSED);
     }
     if (key == VK_LEFT || key == VK_RIGHT) {
@@ -94,12 +94,12 @@ class GridView : public ControlView {
 
   void drawItem(const DRAWITEMSTRUCT& draw) override {
     const int row = gridRow(static_cast<int>(draw.itemID));
-    const bool focused = GetFocus() == handle_;
+    const bool focused = GetFocus() == window_;
     const bool current = (draw.itemState & ODS_SELECTED) != 0;
     HDC dc = draw.hDC;
     int left = draw.rcItem.left;
     for (int col = 0; col < grid_.cols(); ++col) {
-      const int width = ListView_GetColumnWidth(handle_, col);
+      const int width = ListView_GetColumnWidth(window_, col);
       RECT cell{left, draw.rcItem.top, left + width, draw.rcItem.bottom};
       left += width;
       if (cell.right <= draw.rcItem.left || cell.left >= draw.rcItem.right) continue;
@@ -146,29 +146,29 @@ class GridView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, grid_);
+    setFont(window_, grid_);
     // Below its rows too, a grid that takes no clicks is grey.
     const COLORREF ground = grid_.enabled() ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
-    if (ListView_GetBkColor(handle_) != ground) ListView_SetBkColor(handle_, ground);
+    if (ListView_GetBkColor(window_) != ground) ListView_SetBkColor(window_, ground);
     headerRow_ = grid_.fixedRows() > 0 && grid_.rows() > 0;
     headerCol_ = grid_.fixedCols() > 0 && grid_.cols() > 0;
-    LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
     const LONG_PTR wanted = headerRow_ ? style & ~LVS_NOCOLUMNHEADER : style | LVS_NOCOLUMNHEADER;
-    if (wanted != style) SetWindowLongPtrW(handle_, GWL_STYLE, wanted);
+    if (wanted != style) SetWindowLongPtrW(window_, GWL_STYLE, wanted);
     // The columns, their widths and their headings.
     while (columns_ < grid_.cols()) {
       LVCOLUMNW column{};
       column.mask = LVCF_WIDTH;
       column.cx = FrontEnd::scaled(64);
-      SendMessageW(handle_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(columns_),
+      SendMessageW(window_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(columns_),
                    reinterpret_cast<LPARAM>(&column));
       ++columns_;
     }
-    while (columns_ > grid_.cols()) ListView_DeleteColumn(handle_, --columns_);
+    while (columns_ > grid_.cols()) ListView_DeleteColumn(window_, --columns_);
     for (int col = 0; col < columns_; ++col) {
       const int width = FrontEnd::scaled(grid_.colWidth(col) > 0 ? grid_.colWidth(col) : 64);
-      if (ListView_GetColumnWidth(handle_, col) != width)
-        ListView_SetColumnWidth(handle_, col, width);
+      if (ListView_GetColumnWidth(window_, col) != width)
+        ListView_SetColumnWidth(window_, col, width);
       std::wstring heading = headerRow_ ? shownWide(grid_.textMatrix(0, col)) : std::wstring();
       LVCOLUMNW column{};
       column.mask = LVCF_TEXT | LVCF_FMT;
@@ -177,22 +177,22 @@ class GridView : public ControlView {
                    : grid_.cellFormat(0, col).alignment == ui::Align::Right  ? LVCFMT_RIGHT
                                                                              : LVCFMT_LEFT;
       column.pszText = heading.data();
-      SendMessageW(handle_, LVM_SETCOLUMNW, static_cast<WPARAM>(col),
+      SendMessageW(window_, LVM_SETCOLUMNW, static_cast<WPARAM>(col),
                    reinterpret_cast<LPARAM>(&column));
     }
     const int items = std::max(0, item(grid_.rows()));
-    const int top = ListView_GetTopIndex(handle_);
-    if (ListView_GetItemCount(handle_) != items)
-      ListView_SetItemCountEx(handle_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    const int top = ListView_GetTopIndex(window_);
+    if (ListView_GetItemCount(window_) != items)
+      ListView_SetItemCountEx(window_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
     // The current cell is shown selected, as the grid holds it (the person's moves it has heard
     // of); setting it from code does not scroll the grid.
     const int current = item(grid_.row()) < items ? item(grid_.row()) : -1;
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
+    const int focused = ListView_GetNextItem(window_, -1, LVNI_FOCUSED);
     if (focused != current ||
-        (current >= 0 && !ListView_GetItemState(handle_, current, LVIS_SELECTED))) {
-      ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        (current >= 0 && !ListView_GetItemState(window_, current, LVIS_SELECTED))) {
+      ListView_SetItemState(window_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
       if (current >= 0)
-        ListView_SetItemState(handle_, current, LVIS_SELECTED | LVIS_FOCUSED,
+        ListView_SetItemState(window_, current, LVIS_SELECTED | LVIS_FOCUSED,
                               LVIS_SELECTED | LVIS_FOCUSED);
     }
     // The top row the windows set is shown each time they set it, also when the grid held it
@@ -201,7 +201,7 @@ class GridView : public ControlView {
     if (grid_.topRowSets() != topRowSets_) {
       topRowSets_ = grid_.topRowSets();
       showAtTop(std::max(0, item(grid_.topRow())));
-    } else if (ListView_GetTopIndex(handle_) != top) {
+    } else if (ListView_GetTopIndex(window_) != top) {
       showAtTop(top);
     }
   }
@@ -224,10 +224,10 @@ class GridView : public ControlView {
     return result;
   }
   void tellGrid() {
-    if (front_.flushing() || ListView_GetItemCount(handle_) == 0) return;
-    const int top = gridRow(ListView_GetTopIndex(handle_));
+    if (front_.flushing() || ListView_GetItemCount(window_) == 0) return;
+    const int top = gridRow(ListView_GetTopIndex(window_));
     if (top != grid_.topRow()) act([this, top] { grid_.scrollTo(top); });
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
+    const int focused = ListView_GetNextItem(window_, -1, LVNI_FOCUSED);
     if (focused >= 0 && gridRow(focused) != grid_.row()) {
       const int row = gridRow(focused), col = grid_.col();
       act([this, row, col] { grid_.moveTo(row, col); });
@@ -235,10 +235,10 @@ class GridView : public ControlView {
   }
   void showAtTop(int target) {
     RECT first{};
-    if (!ListView_GetItemRect(handle_, 0, &first, LVIR_BOUNDS)) return;
+    if (!ListView_GetItemRect(window_, 0, &first, LVIR_BOUNDS)) return;
     const int height = first.bottom - first.top;
-    const int top = ListView_GetTopIndex(handle_);
-    if (height > 0 && target != top) ListView_Scroll(handle_, 0, (target - top) * height);
+    const int top = ListView_GetTopIndex(window_);
+    if (height > 0 && target != top) ListView_Scroll(window_, 0, (target - top) * height);
   }
 
   ui::Grid& grid_;

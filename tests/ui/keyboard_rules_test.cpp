@@ -193,10 +193,14 @@ TEST(Keys, LabelsBoxesAndTabs) {
   EXPECT_FALSE(ui::takesKeys(menu.heading));
 
   EXPECT_FALSE(ui::typesTab(menu.report));  // one line
+  EXPECT_FALSE(ui::typesReturn(menu.report));
   menu.report.setMultiLine(true);
   EXPECT_TRUE(ui::typesTab(menu.report));
-  menu.report.setLocked(true);  // a report to read: Tab moves on
+  EXPECT_TRUE(ui::typesReturn(menu.report));
+  menu.report.setLocked(true);  // a report to read: Tab moves on, Return stays in it
   EXPECT_FALSE(ui::typesTab(menu.report));
+  EXPECT_TRUE(ui::typesReturn(menu.report));
+  EXPECT_FALSE(ui::typesReturn(menu.clickable));
 }
 
 // --- type-ahead ----------------------------------------------------------------------------

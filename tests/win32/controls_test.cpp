@@ -178,7 +178,7 @@ class Win32Controls : public ::testing::Test {
 // During a long action the parts of the window that need it are painted; a click the person gave
 // meanwhile waits for the action's end.
 TEST_F(Win32Controls, PaintingWhileBusyTakesNoInputAndRunsNoHandler) {
-  HWND button = front.handle(window.cancel);
+  HWND button = front.controlWindow(window.cancel);
   ASSERT_NE(button, nullptr);
   InvalidateRect(handle, nullptr, TRUE);  // as when a window moved off it
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
