@@ -436,7 +436,7 @@ class GridTable : public QTableView {
 
  protected:
   // The current cell is drawn bright while the keyboard is on the grid, and grey, as an inactive
-  // selection, while the focus is elsewhere: the person sees which control the keys go to.
+  // selection, while the focus is elsewhere: the person sees which control has the focus.
   void focusInEvent(QFocusEvent* event) override {
     showFocus(true);
     QTableView::focusInEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
-// Where the person's keys go on a window, decided once for every front end: which controls lie
-// above which, where Tab stops and in what order, which control has the keys when a window or an
-// editor comes up or when the control that had them goes, what Escape clicks, what typing into a
-// list picks, what the arrows do on a scroll bar and which grid rows the keys work on.
+// The keyboard focus on a window, decided once for every front end: the controls' z-order (which
+// lie above which), where Tab stops and in what order, which control has the focus when a window
+// or an editor comes up or when the control that had it goes, what Escape clicks, what typing into
+// a list picks, what the arrows do on a scroll bar and which grid rows the keys work on.
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace ui {
 
-// --- what lies above what --------------------------------------------------------------------
+// --- z-order: what lies above what -----------------------------------------------------------
 
 // Labels, pictures, lines and shapes are drawn on the window itself, under every other control;
 // the other controls are windows of their own, and of two that overlap, the one that came into
@@ -29,7 +29,7 @@ bool covered(const Control& control);
 // The control shows on its window: visible and not covered.
 bool onView(const Control& control);
 
-// --- Tab stops and the keys ------------------------------------------------------------------
+// --- Tab stops and the focus -----------------------------------------------------------------
 
 // The kinds of control that take the keys: buttons, boxes, lists, scroll bars, grids, and labels
 // that do something when clicked.

@@ -564,8 +564,8 @@ std::optional<LRESULT> FrontEnd::onFocus(FormState& state, UINT message, WPARAM 
       }
       return std::nullopt;
     case WM_SETFOCUS:
-      // The window came to the front: the keys go back to the control they went to, or to the
-      // stop after it when it can't have them now, or else to the first stop.
+      // The window came to the front: the focus goes back to the control that had it, or to the
+      // stop after it when it can't have it now, or else to the first stop.
       if (state.focusedLabel && state.keys == state.focusedLabel &&
           ui::keyHolder(*state.form, state.keys) == state.keys) {
         InvalidateRect(state.window, nullptr, FALSE);
@@ -614,7 +614,7 @@ void FrontEnd::paint(FormState& state, HDC dc) {
         drawDecoration(buffer, *control);
     }
   }
-  // The ring round the label the keys go to, while the window has them.
+  // The focus ring round the label with the focus, while the window has it.
   if (const ui::Label* label = state.focusedLabel;
       label && ui::onView(*label) && GetFocus() == state.window) {
     RECT ring{scaled(label->left()), scaled(label->top()), scaled(label->left() + label->width()),

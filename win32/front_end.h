@@ -75,7 +75,7 @@ class FrontEnd : public ui::WindowOrder {
     std::vector<std::unique_ptr<ControlState>> controls;
     bool placed = false;
     bool disabled = false;              // disabled under a dialog
-    ui::Label* focusedLabel = nullptr;  // the label the keys go to, when the window has them
+    ui::Label* focusedLabel = nullptr;  // the label with the focus, when the window has it
     // The control that has the keys on the window, also while another window has them.
     ui::Control* keys = nullptr;
     std::string backdrop;
