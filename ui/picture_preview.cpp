@@ -1,5 +1,7 @@
 #include "ui/picture_preview.h"
 
+#include <utility>
+
 #include "common/line_file.h"
 #include "ui/controls.h"
 
@@ -19,15 +21,11 @@ PreviewFile readPreviewFile(const std::string& pathText, std::uint64_t fileSize)
 }
 
 bool PreviewSource::renew(const std::string& pathText, int width, int height) {
-  const common::FileStamp stamp =
-      pathText.empty() ? common::FileStamp{} : common::stampOf(pathText);
-  if (made_ && pathText == path_ && stamp == stamp_ && width == width_ && height == height_)
-    return false;
+  Made now{pathText, pathText.empty() ? common::FileStamp{} : common::stampOf(pathText), width,
+           height};
+  if (made_ && now == last_) return false;
   made_ = true;
-  path_ = pathText;
-  stamp_ = stamp;
-  width_ = width;
-  height_ = height;
+  last_ = std::move(now);
   return true;
 }
 

@@ -32,13 +32,17 @@ class PreviewSource {
   // pixels is to be made (again); it then counts as made from them.
   bool renew(const std::string& pathText, int width, int height);
   // The picture file's stamp as renew last found it (nothing for no picture).
-  const common::FileStamp& stamp() const { return stamp_; }
+  const common::FileStamp& stamp() const { return last_.stamp; }
 
  private:
+  struct Made {
+    std::string path;
+    common::FileStamp stamp;
+    int width = 0, height = 0;
+    bool operator==(const Made&) const = default;
+  };
   bool made_ = false;
-  std::string path_;
-  common::FileStamp stamp_;
-  int width_ = 0, height_ = 0;
+  Made last_;
 };
 
 }  // namespace ui
