@@ -2,18 +2,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QBuffer>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -24,114 +19,20 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <limits>
 
-#include "common/line_file.h"
-#include "common/paths.h"
 #include "qt/caption_fit.h"
+#include "qt/control_style.h"
+#include "qt/drawn_views.h"
+#include "qt/editor_font.h"
 #include "qt/front_end.h"
 #include "qt/grid_model.h"
+#include "qt/long_text.h"
 #include "qt/qt_desktop.h"
 #include "qt/text_conversion.h"
 
-// The editor's font is compiled into this library; a static library must register it itself.
-// Returns the font's family, which every window and dialog draws its texts in.
-static QString registerEditorFont() {
-  Q_INIT_RESOURCE(fonts);
-  QString family = "Liberation Sans";
-  for (const char* face :
-       {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-    const QStringList families =
-        QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(face));
-    if (!families.isEmpty()) family = families.front();
-  }
-  return family;
-}
-
 namespace front {
 
-// Runs a user action, then brings every window up to date.
-template <typename Action>
-void ControlView::act(Action action) {
-  front_.act(control_.form(), action);
-}
-
 namespace {
-
-// The palette of a widget with the given roles set from the control's colours; ui::noColor
-// keeps the widget's own colour.
-void setColors(QWidget* widget, QPalette::ColorRole backRole, ui::Color back,
-               QPalette::ColorRole foreRole, ui::Color fore) {
-  QPalette palette = QApplication::palette(widget);
-  if (back != ui::noColor) palette.setColor(backRole, toQColor(back));
-  // The text colour holds while the control is usable; a disabled control keeps the style's grey
-  // text, so the user can tell that it does nothing.
-  if (fore != ui::noColor) {
-    palette.setColor(QPalette::Active, foreRole, toQColor(fore));
-    palette.setColor(QPalette::Inactive, foreRole, toQColor(fore));
-  }
-  widget->setPalette(palette);
-}
-
-// --- labels ----------------------------------------------------------------------------------
-
-class LabelView : public ControlView {
- public:
-  LabelView(FrontEnd& front, ui::Label& label, QWidget* parent)
-      : ControlView(front, label, new QLabel(parent)), label_(label) {
-    auto* widget = static_cast<QLabel*>(widget_);
-    widget->setTextFormat(Qt::PlainText);
-    widget->setMargin(0);
-    widget->setIndent(0);
-    widget->installEventFilter(this);
-  }
-  bool lightweight() const override { return true; }
-
- protected:
-  bool fitsCaption() const override { return true; }
-  void syncContent() override {
-    auto* widget = static_cast<QLabel*>(widget_);
-    setColors(widget, QPalette::Window, label_.backColor(), QPalette::WindowText,
-              label_.foreColor());
-    widget->setAutoFillBackground(label_.backColor() != ui::noColor);
-    widget->setFocusPolicy(label_.onClick ? Qt::StrongFocus : Qt::NoFocus);
-    widget->setFrameStyle(label_.border() ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
-    widget->setLineWidth(1);
-    // The caption's lines are broken here, not by the label, so what is measured is what is drawn.
-    widget->setWordWrap(false);
-    const FittedCaption& fitted =
-        fitter_.fit(shownText(label_.caption()), controlFont(), widget->contentsRect().size(), 0);
-    widget->setFont(fitted.font);
-    widget->setText(fitted.text);
-    // A one-line label sits in the middle of its box; a label for several lines starts at the top.
-    const int twoLines = 2 * QFontMetrics(controlFont()).lineSpacing();
-    const bool severalLines = label_.wordWrap() || label_.height() > twoLines;
-    widget->setAlignment(horizontal(label_.alignment()) |
-                         (severalLines ? Qt::AlignTop : Qt::AlignVCenter));
-  }
-
-  // A label that does something when clicked takes the focus, and Space or Return on it is the
-  // click.
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonRelease) {
-      auto* mouse = static_cast<QMouseEvent*>(event);
-      if (mouse->button() == Qt::LeftButton &&
-          widget_->rect().contains(mouse->position().toPoint()))
-        act([this] { label_.click(); });
-    } else if (event->type() == QEvent::KeyPress) {
-      auto* key = static_cast<QKeyEvent*>(event);
-      if (ui::clicksLabel(label_, virtualKey(*key)) && !(key->modifiers() & ~Qt::KeypadModifier)) {
-        if (!key->isAutoRepeat()) act([this] { label_.click(); });
-        return true;
-      }
-    }
-    return false;
-  }
-
- private:
-  ui::Label& label_;
-  CaptionFitter fitter_;
-};
 
 // --- command buttons -------------------------------------------------------------------------
 
@@ -150,7 +51,7 @@ class ButtonView : public ControlView {
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (virtualKey(*key) != ui::KeyEnter || key->modifiers() & ~Qt::KeypadModifier) return false;
+    if (!ui::clicksButton(virtualKey(*key)) || key->modifiers() & ~Qt::KeypadModifier) return false;
     if (!key->isAutoRepeat()) static_cast<QPushButton*>(widget_)->click();
     return true;
   }
@@ -225,7 +126,7 @@ class TextView : public ControlView {
   void syncContent() override {
     setColors(widget_, QPalette::Base, box_.backColor(), QPalette::Text, box_.foreColor());
     // A text too long to type in is shown cut, and the box takes no typing.
-    whole_ = box_.text().size() <= static_cast<std::size_t>(editableLength);
+    whole_ = ui::fitsBox(box_.text().size());
     if (auto* lines = qobject_cast<QPlainTextEdit*>(widget_)) {
       const QString text = whole_ ? toQLines(box_.text()) : shownText(box_.text());
       if (lines->toPlainText() != text) lines->setPlainText(text);
@@ -273,11 +174,12 @@ bool typedLetter(const QKeyEvent& key, char& byte) {
   return true;
 }
 
-// The item typing picks in a list of `items` (ui::TypeAhead), -1 for none.
+// The item typing picks in a list of `items` (ui::TypeAhead), -1 for none;
+// ui::TypeAhead::noLetter for a key that types no letter to search by.
 int typedPick(ui::TypeAhead& typeAhead, const QKeyEvent& key, int count,
               const std::function<std::string(int)>& item, int current) {
   char byte = 0;
-  if (!typedLetter(key, byte)) return -2;
+  if (!typedLetter(key, byte)) return ui::TypeAhead::noLetter;
   return typeAhead.type(count, item, current, byte, static_cast<std::int64_t>(key.timestamp()));
 }
 
@@ -328,7 +230,7 @@ class ComboView : public ControlView {
     if (widget->currentIndex() != combo_.listIndex()) widget->setCurrentIndex(combo_.listIndex());
     if (widget->isEditable()) {
       // A text too long to type in is shown cut, and takes no typing.
-      const bool whole = combo_.text().size() <= static_cast<std::size_t>(editableLength);
+      const bool whole = ui::fitsBox(combo_.text().size());
       const QString text = whole ? toQ(combo_.text()) : shownText(combo_.text());
       if (widget->currentText() != text) widget->setEditText(text);
       widget->lineEdit()->setReadOnly(!whole);
@@ -350,7 +252,7 @@ class ComboView : public ControlView {
     const int current = open ? widget->view()->currentIndex().row() : combo_.listIndex();
     const int pick = typedPick(
         typeAhead_, *key, combo_.listCount(), [this](int i) { return combo_.list(i); }, current);
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != current) {
       if (open)
         widget->view()->setCurrentIndex(widget->model()->index(pick, 0));
@@ -434,7 +336,7 @@ class ChoiceView : public ControlView {
     const int pick = typedPick(
         typeAhead_, key, list_.listCount(), [this](int i) { return list_.list(i); },
         list_.listIndex());
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
     return true;
   }
@@ -519,80 +421,6 @@ class ScrollView : public ControlView {
   ui::HScrollBar& bar_;
 };
 
-// --- pictures --------------------------------------------------------------------------------
-
-// The picture in a file of the game's folder (found as the editor finds every file; its own
-// content says what kind it is), decoded straight to `box` pixels, stretched; a null image when
-// the file can't be read or holds no picture, and when it is too large to preview, which
-// `refused` then says. Only the small picture is ever made: the reader scales as it decodes.
-QImage previewPicture(const std::string& pathText, std::uint64_t fileSize, QSize box,
-                      std::string& refused) {
-  refused = ui::ImageBox::tooLarge(fileSize);
-  if (!refused.empty()) return {};
-  std::string bytes;
-  if (!common::readBytes(pathText, bytes) || bytes.empty()) return {};
-  refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
-  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
-  if (!refused.empty()) return {};
-  const QByteArray data =
-      QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer;
-  buffer.setData(data);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer);
-  // The header's dimensions, before anything is decoded.
-  const QSize size = reader.size();
-  if (!size.isValid()) return {};
-  refused = ui::ImageBox::tooLarge(static_cast<std::uint64_t>(size.width()),
-                                   static_cast<std::uint64_t>(size.height()));
-  if (!refused.empty()) return {};
-  if (!box.isEmpty()) reader.setScaledSize(box);
-  return reader.read();
-}
-
-class ImageView : public ControlView {
- public:
-  ImageView(FrontEnd& front, ui::ImageBox& image, QWidget* parent)
-      : ControlView(front, image, new QLabel(parent)), image_(image) {
-    auto* widget = static_cast<QLabel*>(widget_);
-    widget->setScaledContents(true);
-    // Why a picture is not shown, in words in the middle of the box.
-    widget->setTextFormat(Qt::PlainText);
-    widget->setWordWrap(true);
-    widget->setAlignment(Qt::AlignCenter);
-  }
-  bool lightweight() const override { return true; }
-
- protected:
-  // Decoded once: again only for another file, the same file changed, or a box of another size.
-  void syncContent() override {
-    const std::string& path = image_.picture();
-    const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
-    const QSize box = QSize(image_.width(), image_.height()) * widget_->devicePixelRatio();
-    if (loaded_ && path == shownPath_ && stamp == shownStamp_ && box == shownBox_) return;
-    loaded_ = true;
-    shownPath_ = path;
-    shownStamp_ = stamp;
-    shownBox_ = box;
-    std::string refused;
-    const QImage picture = path.empty() ? QImage() : previewPicture(path, stamp.size, box, refused);
-    auto* widget = static_cast<QLabel*>(widget_);
-    if (!refused.empty())
-      widget->setText(toQ(refused));
-    else if (picture.isNull())
-      widget->clear();
-    else
-      widget->setPixmap(QPixmap::fromImage(picture));
-  }
-
- private:
-  ui::ImageBox& image_;
-  bool loaded_ = false;
-  std::string shownPath_;
-  common::FileStamp shownStamp_;
-  QSize shownBox_;
-};
-
 // --- grids -----------------------------------------------------------------------------------
 
 // The table of a grid, as the keyboard works it: the view follows the current cell, Home and End
@@ -608,7 +436,7 @@ class GridTable : public QTableView {
 
  protected:
   // The current cell is drawn bright while the keyboard is on the grid, and grey, as an inactive
-  // selection, while the focus is elsewhere: the person sees which control the keys go to.
+  // selection, while the focus is elsewhere: the person sees which control has the focus.
   void focusInEvent(QFocusEvent* event) override {
     showFocus(true);
     QTableView::focusInEvent(event);
@@ -752,92 +580,7 @@ class GridView : public ControlView {
   int topRowSets_ = 0;  // the grid's topRowSets() its top row was last shown at
 };
 
-// --- lines and shapes ------------------------------------------------------------------------
-
-class Decoration : public QWidget {
- public:
-  Decoration(ui::Control& control, QWidget* parent) : QWidget(parent), control_(control) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QColor fore =
-        toQColor(control_.foreColor() == ui::noColor ? ui::black : control_.foreColor());
-    if (auto* line = dynamic_cast<ui::Line*>(&control_)) {
-      painter.setPen(fore);
-      const QPoint origin = pos();
-      painter.drawLine(QPoint(line->x1(), line->y1()) - origin,
-                       QPoint(line->x2(), line->y2()) - origin);
-      return;
-    }
-    if (control_.backColor() != ui::noColor)
-      painter.fillRect(rect(), toQColor(control_.backColor()));
-    painter.setPen(fore);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  }
-
- private:
-  ui::Control& control_;
-};
-
-class DecorationView : public ControlView {
- public:
-  DecorationView(FrontEnd& front, ui::Control& control, QWidget* parent)
-      : ControlView(front, control, new Decoration(control, parent)) {}
-  bool lightweight() const override { return true; }
-
- protected:
-  void syncContent() override {
-    if (auto* line = dynamic_cast<ui::Line*>(&control_)) {
-      const QRect ends =
-          QRect(QPoint(line->x1(), line->y1()), QPoint(line->x2(), line->y2())).normalized();
-      widget_->setGeometry(ends.adjusted(0, 0, 1, 1));
-    }
-    widget_->update();
-  }
-};
-
 }  // namespace
-
-// --- shared helpers --------------------------------------------------------------------------
-
-Qt::Alignment horizontal(ui::Align align) {
-  switch (align) {
-    case ui::Align::Center:
-      return Qt::AlignHCenter;
-    case ui::Align::Right:
-      return Qt::AlignRight;
-    case ui::Align::Left:
-      break;
-  }
-  return Qt::AlignLeft;
-}
-
-QColor toQColor(ui::Color color) {
-  if (color & 0x80000000u) return QApplication::palette().color(QPalette::Button);
-  return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
-                static_cast<int>((color >> 16) & 0xFF));
-}
-
-void takeAnyLength(QLineEdit* line) {
-  if (line) line->setMaxLength(std::numeric_limits<int>::max());
-}
-
-void sayTooLong(QWidget* parent, qsizetype length) {
-  messageBox(parent,
-             QString::fromStdString(ui::tooLongMessage(static_cast<std::size_t>(length)))
-                 .replace("\r\n", "\n"),
-             ui::Buttons::Ok, ui::Icon::Exclamation, toQ(ui::programTitle));
-}
-
-QFont baseFont() {
-  static const QString family = registerEditorFont();
-  QFont font(family);
-  font.setPixelSize(11);
-  return font;
-}
 
 // --- ControlView -----------------------------------------------------------------------------
 
@@ -895,8 +638,7 @@ bool ControlView::sync() {
 }
 
 std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, QWidget* parent) {
-  if (auto* label = dynamic_cast<ui::Label*>(&control))
-    return std::make_unique<LabelView>(front, *label, parent);
+  if (std::unique_ptr<ControlView> drawn = makeDrawnView(front, control, parent)) return drawn;
   if (auto* button = dynamic_cast<ui::CommandButton*>(&control))
     return std::make_unique<ButtonView>(front, *button, parent);
   if (auto* box = dynamic_cast<ui::TextBox*>(&control))
@@ -909,12 +651,8 @@ std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, QWi
     return std::make_unique<FolderView>(front, *folders, parent);
   if (auto* bar = dynamic_cast<ui::HScrollBar*>(&control))
     return std::make_unique<ScrollView>(front, *bar, parent);
-  if (auto* image = dynamic_cast<ui::ImageBox*>(&control))
-    return std::make_unique<ImageView>(front, *image, parent);
   if (auto* grid = dynamic_cast<ui::Grid*>(&control))
     return std::make_unique<GridView>(front, *grid, parent);
-  if (dynamic_cast<ui::Line*>(&control) || dynamic_cast<ui::Shape*>(&control))
-    return std::make_unique<DecorationView>(front, control, parent);
   return nullptr;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // The widget that shows one control, and the way the person's input on it reaches the control.
 //
-// A view owns no model state: sync() reads the control and brings the widget up to date, with
-// the widget's signals blocked; the widget's user signals call the control's user actions and
-// then the front end's flush().
+// A view keeps none of the control's state (its text, items, choice, value or top row): sync()
+// reads the control and brings the widget up to date, with the widget's signals blocked; the
+// widget's user signals call the control's user actions and then the front end's flush(). What a
+// view keeps is only what it last showed, so that what has not changed is not done again (the
+// items' stamp, the fitted caption, the picture's source), and the toolkit's own (the letters
+// typed into a list).
 
-#include <QColor>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -13,35 +15,12 @@
 #include <memory>
 #include <string>
 
+#include "qt/front_end.h"
 #include "ui/ui.h"
 
 class QLineEdit;
 
 namespace front {
-
-class FrontEnd;
-
-// The horizontal part of a widget's alignment.
-Qt::Alignment horizontal(ui::Align align);
-
-// 0x00BBGGRR as a colour; the system colours (high bit set) are the palette's button colour.
-QColor toQColor(ui::Color color);
-
-// A line edit that cuts nothing typed or pasted itself (its own limit is 32,767 characters): what
-// it holds is checked against editableLength instead, and refused with a message when longer.
-void takeAnyLength(QLineEdit* line);
-
-// A typed text longer than ui::editableLength is refused with a message saying so; a box whose
-// own text is longer shows it cut (shownText) and takes no typing.
-using ui::editableLength;
-// Tells the person, in a message box over parent, that a typed text of `length` characters is
-// longer than a box holds.
-void sayTooLong(QWidget* parent, qsizetype length);
-
-// The font every window and dialog starts from: the designs' small sans-serif, the editor's own
-// Liberation Sans (metric-compatible with the Arial the windows were laid out for) at 11 pixels.
-// The first call registers it from the resources.
-QFont baseFont();
 
 class ControlView : public QObject {
  public:
@@ -84,6 +63,11 @@ class ControlView : public QObject {
  private:
   QRect placed_;
 };
+
+template <typename Action>
+void ControlView::act(Action action) {
+  front_.act(control_.form(), action);
+}
 
 // The view for a control of any known kind, its widget made as a child of parent; nullptr for a
 // kind the front end does not show.

@@ -13,6 +13,7 @@
 
 #include "app/editor.h"
 #include "qt/control_views.h"
+#include "qt/editor_font.h"
 #include "qt/focus_ring.h"
 #include "qt/text_conversion.h"
 

@@ -4,7 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
-#include "qt/control_views.h"
+#include "qt/control_style.h"
+#include "qt/editor_font.h"
 #include "qt/text_conversion.h"
 
 namespace front {

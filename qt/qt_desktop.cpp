@@ -16,8 +16,8 @@
 #include <algorithm>
 
 #include "common/code_page.h"
-#include "qt/control_views.h"
 #include "qt/front_end.h"
+#include "qt/long_text.h"
 #include "qt/text_conversion.h"
 #include "ui/dialog_layout.h"
 
@@ -201,7 +201,7 @@ std::string QtDesktop::prompt(const std::string& text, const std::string& title,
   QWidget* parent = dialogParent();
   // A default too long to type in is not put in the field: an empty answer changes nothing, so
   // the field left empty keeps it, and the prompt says so.
-  const bool defaultShown = defaultAnswer.size() <= static_cast<std::size_t>(editableLength);
+  const bool defaultShown = ui::fitsBox(defaultAnswer.size());
   QString label = shown(text);
   if (!defaultShown)
     label +=
@@ -219,7 +219,7 @@ std::string QtDesktop::prompt(const std::string& text, const std::string& title,
     fitPrompt(dialog, parent);
     if (dialog.exec() != QDialog::Accepted) return "";
     answer = dialog.textValue();
-    if (answer.size() > editableLength) {
+    if (!ui::fitsBox(static_cast<std::size_t>(answer.size()))) {
       sayTooLong(parent, answer.size());
       answer = start;  // the prompt comes back as it first came up
       continue;

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
   if (HWND hub = screen.window(editor.form14)) {
     SetForegroundWindow(hub);
     SetActiveWindow(hub);
-    if (HWND button = screen.handle(editor.form14.Command2)) {
+    if (HWND button = screen.controlWindow(editor.form14.Command2)) {
       SetFocus(button);
       // The focus is shown as after a key press, not hidden as after a click.
       SendMessageW(hub, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);

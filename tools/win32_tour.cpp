@@ -39,7 +39,7 @@ void Win32Screen::settle() {
 }
 
 void Win32Screen::click(const ui::Control& control) {
-  HWND target = front_.handle(control);
+  HWND target = front_.controlWindow(control);
   POINT middle{};
   if (target) {
     RECT inside{};
@@ -71,7 +71,7 @@ void Win32Screen::pressKey(const ui::Form& form, int key, char typed) {
   if (!window) return;
   const ui::Control* on = front_.keysOn(form);
   // A label that has the keys is ringed by its window, which takes them.
-  HWND target = on ? front_.handle(*on) : nullptr;
+  HWND target = on ? front_.controlWindow(*on) : nullptr;
   if (!target) target = window;
   if (typed) {
     // What the key types, as the message loop makes it of the key.
@@ -87,14 +87,14 @@ void Win32Screen::pressKey(const ui::Form& form, int key, char typed) {
 const ui::Control* Win32Screen::keysOn(const ui::Form& form) const { return front_.keysOn(form); }
 
 int Win32Screen::topRowShown(const ui::Grid& grid) const {
-  HWND list = front_.handle(grid);
+  HWND list = front_.controlWindow(grid);
   if (!list) return -1;
   const int shown = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0));
   return shown < 0 ? -1 : shown + (grid.fixedRows() > 0 ? 1 : 0);
 }
 
 void Win32Screen::wheel(const ui::Control& control, int notches) {
-  HWND target = front_.handle(control);
+  HWND target = front_.controlWindow(control);
   if (!target) return;
   RECT inside{};
   GetClientRect(target, &inside);

@@ -440,13 +440,13 @@ void ImageBox::setPicture(std::string pathText) {
 }
 
 std::string ImageBox::tooLarge(std::uint64_t fileSize) {
-  if (fileSize <= largestFile) return "";
+  if (fileSize <= largestPreviewedFile) return "";
   // In megabytes with one decimal, rounded up, so that a file just past the limit never reads
   // as the limit itself.
   const std::uint64_t tenths = (fileSize * 10 + (1 << 20) - 1) / (1 << 20);
   return "Too large to preview: this picture's file is " + std::to_string(tenths / 10) + "." +
          std::to_string(tenths % 10) + " MB, and pictures of up to " +
-         std::to_string(largestFile >> 20) + " MB are shown.";
+         std::to_string(largestPreviewedFile >> 20) + " MB are shown.";
 }
 
 std::string ImageBox::tooLarge(std::uint64_t width, std::uint64_t height) {
@@ -489,6 +489,13 @@ std::string ImageBox::tooManyScans(std::string_view bytes) {
   if (scans <= static_cast<std::size_t>(mostScans)) return "";
   return "Too large to preview: this picture is stored in " + std::to_string(scans) +
          " scans, and pictures of up to " + std::to_string(mostScans) + " scans are shown.";
+}
+
+std::string ImageBox::tooLargeScreen(std::string_view bytes) {
+  // "GIF", its version, then the screen's width and height, each two bytes, low byte first.
+  if (bytes.size() < 10 || bytes.substr(0, 3) != "GIF") return "";
+  const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  return tooLarge(at(6) | at(7) << 8, at(8) | at(9) << 8);
 }
 
 Line::Line(Form& owner, std::string name) : Control(owner, std::move(name)) {}

@@ -268,8 +268,8 @@ class ImageBox : public Control {
   // (or, when its header tells its size, not decoded), so that a huge picture, or a header that
   // claims one, neither holds up the window nor fills the memory. The box then shows, in words,
   // why it shows no picture: tooLarge's text, in the window's font, in the middle of the box.
-  static constexpr std::uint64_t largestFile = 8ull * 1024 * 1024;  // bytes
-  static constexpr std::uint64_t mostPixels = 16'000'000;           // width x height
+  static constexpr std::uint64_t largestPreviewedFile = 8ull * 1024 * 1024;  // bytes
+  static constexpr std::uint64_t mostPixels = 16'000'000;                    // width x height
   // Why a picture file of this size is not read; "" when it may be.
   static std::string tooLarge(std::uint64_t fileSize);
   // Why a picture of these dimensions is not decoded; "" when it may be.
@@ -280,6 +280,10 @@ class ImageBox : public Control {
   // Why the picture in these bytes is not decoded for its scans; "" when it may be, and for
   // anything but a JPEG.
   static std::string tooManyScans(std::string_view bytes);
+  // Why a GIF whose screen (the size its first header gives, before any frame's) is past
+  // mostPixels is not opened: a decoder may decode every frame into it as it opens the file.
+  // "" when it may be opened, and for anything but a GIF.
+  static std::string tooLargeScreen(std::string_view bytes);
 
  private:
   std::string picture_;

@@ -22,6 +22,9 @@ inline constexpr Color white = 0xFFFFFF, silver = 0xC0C0C0, yellow = 0x00FFFF, n
                        buttonFace = 0x8000000F;  // the system's button colour
 inline constexpr Color black = 0x000000;
 inline constexpr Color noColor = 0xFFFFFFFF;  // no back colour of its own: the window shows through
+// A colour of the system's (buttonFace), not one of its own: the high bit set. Both front ends show
+// every such colour as the system's button face. (noColor has it set too: ask for it first.)
+constexpr bool isSystemColor(Color color) { return (color & 0x80000000u) != 0; }
 
 enum class Pointer { Normal, Hourglass };
 // Keys by their Windows key codes, as the windows' key-down events are told them.

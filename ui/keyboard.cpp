@@ -117,6 +117,11 @@ bool typesTab(const Control& control) {
   return box && box->multiLine() && !box->locked();
 }
 
+bool typesReturn(const Control& control) {
+  auto* box = dynamic_cast<const TextBox*>(&control);
+  return box && box->multiLine();
+}
+
 CommandButton* cancelButton(const Form& form) {
   for (Control* control : form.controls()) {
     auto* button = dynamic_cast<CommandButton*>(control);
@@ -128,6 +133,8 @@ CommandButton* cancelButton(const Form& form) {
 bool clicksLabel(const Label& label, int key) {
   return label.onClick && (key == KeyEnter || key == KeySpace);
 }
+
+bool clicksButton(int key) { return key == KeyEnter; }
 
 // --- typing into a list ----------------------------------------------------------------------
 

@@ -1,8 +1,8 @@
 #pragma once
-// Where the person's keys go on a window, decided once for every front end: which controls lie
-// above which, where Tab stops and in what order, which control has the keys when a window or an
-// editor comes up or when the control that had them goes, what Escape clicks, what typing into a
-// list picks, what the arrows do on a scroll bar and which grid rows the keys work on.
+// The keyboard focus on a window, decided once for every front end: the controls' z-order (which
+// lie above which), where Tab stops and in what order, which control has the focus when a window
+// or an editor comes up or when the control that had it goes, what Escape clicks, what typing into
+// a list picks, what the arrows do on a scroll bar and which grid rows the keys work on.
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +14,7 @@
 
 namespace ui {
 
-// --- what lies above what --------------------------------------------------------------------
+// --- z-order: what lies above what -----------------------------------------------------------
 
 // Labels, pictures, lines and shapes are drawn on the window itself, under every other control;
 // the other controls are windows of their own, and of two that overlap, the one that came into
@@ -29,7 +29,7 @@ bool covered(const Control& control);
 // The control shows on its window: visible and not covered.
 bool onView(const Control& control);
 
-// --- Tab stops and the keys ------------------------------------------------------------------
+// --- Tab stops and the focus -----------------------------------------------------------------
 
 // The kinds of control that take the keys: buttons, boxes, lists, scroll bars, grids, and labels
 // that do something when clicked.
@@ -52,11 +52,18 @@ Control* keyHolder(const Form& form, const Control* holder);
 // Tab in a box that takes several lines of typing types itself; everywhere else it moves on.
 bool typesTab(const Control& control);
 
+// A box of several lines takes Return itself, also a locked one: the keys that reach it are its
+// own, not a label's or a button's click, nor a dialog's keys.
+bool typesReturn(const Control& control);
+
 // Escape: the window's cancel button, while it can be clicked; nullptr when it has none.
 CommandButton* cancelButton(const Form& form);
 
 // Return and Space on a label that takes clicks are its click.
 bool clicksLabel(const Label& label, int key);
+
+// Return (or Enter) on the focused button is its click, as Space is (the toolkits' own).
+bool clicksButton(int key);
 
 // --- typing into a list ----------------------------------------------------------------------
 
@@ -72,6 +79,10 @@ class TypeAhead {
            std::int64_t millis);
 
   static constexpr std::int64_t pause = 1000;
+  // What a front end's pick says for a key that types no letter to search by (a control
+  // character, a key with Ctrl or Alt, a character the code page has no byte for): the key goes on
+  // to the list itself. -1 is a letter that picks nothing.
+  static constexpr int noLetter = -2;
 
  private:
   std::string typed_;

@@ -62,8 +62,10 @@ std::string tooLongMessage(std::size_t length) {
          grouped(editableLength) + " characters.\r\n\r\nPlease type a shorter text.";
 }
 
+bool fitsBox(std::size_t length) { return length <= static_cast<std::size_t>(editableLength); }
+
 std::string refusal(std::u16string_view typed) {
-  if (typed.size() > static_cast<std::size_t>(editableLength)) return tooLongMessage(typed.size());
+  if (!fitsBox(typed.size())) return tooLongMessage(typed.size());
   const std::u32string unfit = common::charactersWithoutByte(typed);
   return unfit.empty() ? std::string() : unfitMessage(unfit);
 }

@@ -22,6 +22,10 @@ std::string shownText(const std::string& bytes);
 // one takes seconds to draw.
 inline constexpr int editableLength = 100000;
 
+// A text of `length` characters fits a box: it is shown whole and can be typed in. A longer one is
+// shown cut (shownText) and takes no typing, and typing one is refused (refusal).
+bool fitsBox(std::size_t length);
+
 // "The game's files can't hold the character ..." for the characters of a typed text that have
 // no byte in the game's code page (each once, as common::charactersWithoutByte finds them).
 std::string unfitMessage(const std::u32string& characters);

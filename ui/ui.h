@@ -8,5 +8,6 @@
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/keyboard.h"
+#include "ui/picture_preview.h"
 #include "ui/typed_text.h"
 #include "ui/window_order.h"

@@ -1,9 +1,10 @@
 #pragma once
 // The windows on a desktop kept in step with their forms, decided once for every front end: what
 // is brought up to date when, what comes up and what goes after a person's action, which window a
-// pop-up stays above and which one it passes to when that one goes, where the keys go, which
-// window a dialog belongs to, when the hourglass shows, and how the program ends. A front end
-// derives from WindowOrder and does what its toolkit needs where the hooks below ask it to.
+// pop-up stays above (its transient parent) and which one it passes to when that one goes (its
+// heir), where the focus goes, which window a dialog belongs to, when the hourglass shows, and how
+// the program ends. A front end derives from WindowOrder and does what its toolkit needs where the
+// hooks below ask it to.
 
 #include <functional>
 #include <memory>
@@ -56,7 +57,7 @@ class WindowOrder {
   void endProgram();
   bool ended() const { return ended_; }
 
-  // The window a pop-up stays above; nullptr for a main window.
+  // The window a pop-up stays above, its transient parent; nullptr for a main window.
   Form* owner(const Form& form) const;
   // The window a dialog shown now belongs to, and is centred over: the window the person last
   // acted on, while it is on the screen; otherwise the window on the screen that came up last.
@@ -80,15 +81,16 @@ class WindowOrder {
   // Brings the control's view up to date; false when it waits: a control that is hidden or
   // covered (ui::onView) only hides its view, and the rest waits until it shows again.
   virtual bool syncControl(Control& control) = 0;
-  // The controls that are windows of their own, bottom to top, as they lie on one another.
+  // The controls that are windows of their own, bottom to top: their z-order.
   virtual void stack(const std::vector<Control*>& bottomToTop) = 0;
-  // The keys go to this control (the person's keys when its window is the active one).
+  // The focus goes to this control (the person's keys when its window is the active one).
   virtual void giveKeys(Control& control) = 0;
   // The form's window is on the screen.
   virtual bool onScreen(const Form& form) const = 0;
   virtual void showWindow(Form& form) = 0;
   virtual void hideWindow(Form& form) = 0;
-  // The pop-up stays above owner's window from now on (nullptr: it is a window of its own).
+  // The pop-up stays above owner's window, its transient parent, from now on (nullptr: it is a
+  // window of its own).
   virtual void own(Form& popUp, Form* owner) = 0;
   // The window the pop-up stayed above went: it stays above heir's window (nullptr: a window of
   // its own), where it is on the screen, and comes up again above it.

@@ -8,41 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "win32/control_style.h"
+#include "win32/drawn_controls.h"
 #include "win32/front_end.h"
+#include "win32/grid_view.h"
 #include "win32/text.h"
 #include "win32/win32_desktop.h"
 
 namespace win {
-
-template <typename Action>
-void ControlView::act(Action action) {
-  front_.act(control_.form(), action);
-}
-
-namespace {
-
-RECT designRect(int left, int top, int width, int height) {
-  return {FrontEnd::scaled(left), FrontEnd::scaled(top), FrontEnd::scaled(left + width),
-          FrontEnd::scaled(top + height)};
-}
-
-COLORREF colorOf(ui::Color color) {
-  // The system colours (high bit set) are the button face.
-  if (color & 0x80000000u) return GetSysColor(COLOR_BTNFACE);
-  return static_cast<COLORREF>(color & 0xFFFFFF);  // both are 0x00BBGGRR
-}
-
-UINT alignmentOf(ui::Align align) {
-  switch (align) {
-    case ui::Align::Center:
-      return DT_CENTER;
-    case ui::Align::Right:
-      return DT_RIGHT;
-    case ui::Align::Left:
-      break;
-  }
-  return DT_LEFT;
-}
 
 // Controls that overlap draw only what is not under another (ui::liesAbove sets their order).
 HWND makeChild(const wchar_t* type, DWORD extendedStyle, DWORD style, HWND parent, int id) {
@@ -58,6 +31,8 @@ void setFont(HWND window, const ui::Control& control) {
   if (reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)) != font)
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 }
+
+namespace {
 
 // A multi-line box's text as the edit control holds it: every line break "\r\n".
 std::wstring withLineBreaks(const std::string& bytes) {
@@ -87,16 +62,17 @@ bool reportedKey(int key) {
          key == VK_INSERT || key == VK_DELETE;
 }
 
-// The item a typed character picks in a list (ui::TypeAhead); -2 for a character that is no
-// letter to search by (a control character, or one the code page has no byte for).
+// The item a typed character picks in a list (ui::TypeAhead); ui::TypeAhead::noLetter for a
+// character that is no letter to search by (a control character, or one the code page has no
+// byte for).
 int typedPick(ui::TypeAhead& typeAhead, wchar_t typed, LONG time, int count,
               const std::function<std::string(int)>& item, int current) {
   if (typed < L' ' || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
-    return -2;
+    return ui::TypeAhead::noLetter;
   const std::wstring one(1, typed);
-  if (!unfitCharacters(one).empty()) return -2;
+  if (!unfitCharacters(one).empty()) return ui::TypeAhead::noLetter;
   const std::string byte = fromWide(one);
-  if (byte.size() != 1) return -2;
+  if (byte.size() != 1) return ui::TypeAhead::noLetter;
   return typeAhead.type(count, item, current, byte.front(), time);
 }
 
@@ -121,14 +97,14 @@ class ButtonView : public ControlView {
                     std::max(1, FrontEnd::scaled(button_.height()) - 6)};
     const FittedCaption fitted =
         fitCaption(caption, FrontEnd::fontPixels(button_), button_.bold(), room, 0);
-    SendMessageW(handle_, WM_SETFONT,
+    SendMessageW(window_, WM_SETFONT,
                  reinterpret_cast<WPARAM>(FrontEnd::font(fitted.pixels, button_.bold())), FALSE);
-    if (windowText(handle_) != caption) SetWindowTextW(handle_, caption.c_str());
+    if (windowText(window_) != caption) SetWindowTextW(window_, caption.c_str());
     // A button of a colour of its own is drawn here; the rest as the system draws buttons.
-    const LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE);
     const LONG_PTR kind = coloured() ? BS_OWNERDRAW : BS_PUSHBUTTON;
     if ((style & BS_TYPEMASK) != kind)
-      SetWindowLongPtrW(handle_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | kind);
+      SetWindowLongPtrW(window_, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | kind);
     fitted_ = fitted;
   }
 
@@ -173,7 +149,7 @@ class ButtonView : public ControlView {
  private:
   bool coloured() const {
     const ui::Color back = button_.backColor();
-    return back != ui::noColor && !(back & 0x80000000u);
+    return back != ui::noColor && !ui::isSystemColor(back);
   }
 
   ui::CommandButton& button_;
@@ -194,12 +170,12 @@ class TextView : public ControlView {
                               parent, id)),
         box_(box) {
     // The box takes any length; a typed text longer than a box holds is refused with a message.
-    SendMessageW(handle_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+    SendMessageW(window_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   }
 
   void command(int code) override {
     if (code != EN_CHANGE || restoring_) return;
-    const std::wstring typed = windowText(handle_);
+    const std::wstring typed = windowText(window_);
     const std::string refused = refusal(typed);
     if (!refused.empty()) {
       putBack(typed);
@@ -217,8 +193,7 @@ class TextView : public ControlView {
                         (key >= VK_NUMPAD0 && key <= VK_DIVIDE) ||
                         (key >= VK_OEM_1 && key <= VK_OEM_8);
     const bool command = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
-    if (typing && !command && !box_.locked() &&
-        box_.text().size() > static_cast<std::size_t>(ui::editableLength))
+    if (typing && !command && !box_.locked() && !ui::fitsBox(box_.text().size()))
       refuse(ui::tooLongMessage(box_.text().size()));
     return false;
   }
@@ -228,40 +203,39 @@ class TextView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, box_);
+    setFont(window_, box_);
     const std::wstring text = shown();
-    if (windowText(handle_) != text) {
+    if (windowText(window_) != text) {
       restoring_ = true;
-      SetWindowTextW(handle_, text.c_str());
+      SetWindowTextW(window_, text.c_str());
       restoring_ = false;
     }
     // A text longer than a box holds while it can be typed in is shown, and takes no typing.
-    const bool whole = box_.text().size() <= static_cast<std::size_t>(ui::editableLength);
-    SendMessageW(handle_, EM_SETREADONLY, box_.locked() || !whole ? TRUE : FALSE, 0);
+    const bool whole = ui::fitsBox(box_.text().size());
+    SendMessageW(window_, EM_SETREADONLY, box_.locked() || !whole ? TRUE : FALSE, 0);
     if (!box_.multiLine()) {
-      LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE) & ~(ES_CENTER | ES_RIGHT);
+      LONG_PTR style = GetWindowLongPtrW(window_, GWL_STYLE) & ~(ES_CENTER | ES_RIGHT);
       if (box_.alignment() == ui::Align::Center) style |= ES_CENTER;
       if (box_.alignment() == ui::Align::Right) style |= ES_RIGHT;
-      SetWindowLongPtrW(handle_, GWL_STYLE, style);
+      SetWindowLongPtrW(window_, GWL_STYLE, style);
     }
   }
 
  private:
   std::wstring shown() const {
     // A text too long to type in is shown cut.
-    if (box_.text().size() > static_cast<std::size_t>(ui::editableLength))
-      return shownWide(box_.text());
+    if (!ui::fitsBox(box_.text().size())) return shownWide(box_.text());
     return box_.multiLine() ? withLineBreaks(box_.text()) : toWide(box_.text());
   }
   // The text before the refused typing, the cursor where it was.
   void putBack(const std::wstring& typed) {
     const std::wstring before = shown();
     DWORD end = 0;
-    SendMessageW(handle_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
+    SendMessageW(window_, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&end));
     const std::size_t cursor = ui::cursorBefore(end, typed.size(), before.size());
     restoring_ = true;
-    SetWindowTextW(handle_, before.c_str());
-    SendMessageW(handle_, EM_SETSEL, static_cast<WPARAM>(cursor), static_cast<LPARAM>(cursor));
+    SetWindowTextW(window_, before.c_str());
+    SendMessageW(window_, EM_SETSEL, static_cast<WPARAM>(cursor), static_cast<LPARAM>(cursor));
     restoring_ = false;
   }
 
@@ -297,17 +271,17 @@ class ComboView : public ControlView {
                                   (combo.editable() ? CBS_DROPDOWN : CBS_DROPDOWNLIST),
                               parent, id)),
         combo_(combo) {
-    if (combo.editable()) SendMessageW(handle_, CB_LIMITTEXT, 0, 0);
+    if (combo.editable()) SendMessageW(window_, CB_LIMITTEXT, 0, 0);
   }
 
   void command(int code) override {
     if (restoring_) return;
-    const int index = static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0));
     // An item picked from the open list (also the one already shown), or chosen by the keys on
     // the closed box. A choice is told twice (its selection changed, and ended; the open list's
     // pick again as the list closes), in either order: the second is not a choice of its own.
     if (code == CBN_DROPDOWN) closedChoice_ = -1;
-    const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     if ((code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)) && index >= 0) {
       if (closedChoice_ == index) {
         closedChoice_ = -1;
@@ -324,11 +298,11 @@ class ComboView : public ControlView {
       return;
     }
     if (code != CBN_EDITCHANGE) return;
-    const std::wstring typed = windowText(handle_);
+    const std::wstring typed = windowText(window_);
     const std::string refused = refusal(typed);
     if (!refused.empty()) {
       restoring_ = true;
-      SetWindowTextW(handle_, toWide(combo_.text()).c_str());
+      SetWindowTextW(window_, toWide(combo_.text()).c_str());
       restoring_ = false;
       refuse(refused);
       return;
@@ -345,15 +319,15 @@ class ComboView : public ControlView {
   // click then picks; on the closed box the item is picked at once.
   bool typed(wchar_t typed, LONG time) override {
     if (combo_.editable()) return false;
-    const bool dropped = SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+    const bool dropped = SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
     const int current =
-        dropped ? static_cast<int>(SendMessageW(handle_, CB_GETCURSEL, 0, 0)) : combo_.listIndex();
+        dropped ? static_cast<int>(SendMessageW(window_, CB_GETCURSEL, 0, 0)) : combo_.listIndex();
     const int pick = typedPick(
         typeAhead_, typed, time, combo_.listCount(), [this](int i) { return combo_.list(i); },
         current);
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != current) {
-      SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
+      SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(pick), 0);
       if (!dropped) act([this, pick] { combo_.choose(pick); });
     }
     return true;
@@ -367,30 +341,30 @@ class ComboView : public ControlView {
     return design;
   }
   void syncContent() override {
-    setFont(handle_, combo_);
+    setFont(window_, combo_);
     // Only when it changes, as the font: a new height closes an open list at once, and leaves the
     // mouse to the hidden list.
     const int fieldHeight = std::max(1, FrontEnd::scaled(combo_.height()) - 6);
     if (fieldHeight != fieldHeight_) {
-      SendMessageW(handle_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
+      SendMessageW(window_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), fieldHeight);
       fieldHeight_ = fieldHeight;  // the system may make it a little taller, to fit the font
     }
     restoring_ = true;
-    syncItems(handle_, true, filled_, combo_, &shownWide);
-    if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
-      SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
+    syncItems(window_, true, filled_, combo_, &shownWide);
+    if (SendMessageW(window_, CB_GETCURSEL, 0, 0) != combo_.listIndex())
+      SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
     if (combo_.editable()) {
       const std::wstring text = toWide(combo_.text());
-      if (windowText(handle_) != text) SetWindowTextW(handle_, text.c_str());
+      if (windowText(window_) != text) SetWindowTextW(window_, text.c_str());
     }
     restoring_ = false;
     // The open list follows its items, while it is closed. The box's window is as tall as the
     // closed box; the height it is given past that is the open list's.
     const int list = openListHeight();
-    if (list != listHeight_ && !SendMessageW(handle_, CB_GETDROPPEDSTATE, 0, 0)) {
+    if (list != listHeight_ && !SendMessageW(window_, CB_GETDROPPEDSTATE, 0, 0)) {
       RECT closed{};
-      GetWindowRect(handle_, &closed);
-      SetWindowPos(handle_, nullptr, 0, 0, closed.right - closed.left,
+      GetWindowRect(window_, &closed);
+      SetWindowPos(window_, nullptr, 0, 0, closed.right - closed.left,
                    closed.bottom - closed.top + list, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
       listHeight_ = list;
     }
@@ -401,14 +375,14 @@ class ComboView : public ControlView {
   int openListHeight() const {
     constexpr int mostShown = 10;
     const int rows = std::clamp(static_cast<int>(combo_.items().size()), 1, mostShown);
-    const int row = static_cast<int>(SendMessageW(handle_, CB_GETITEMHEIGHT, 0, 0));
+    const int row = static_cast<int>(SendMessageW(window_, CB_GETITEMHEIGHT, 0, 0));
     return rows * std::max(row, 1) + 2 * GetSystemMetrics(SM_CYBORDER) + 2;
   }
   // The box shows the window's choice.
   void showChoice() {
-    if (SendMessageW(handle_, CB_GETCURSEL, 0, 0) == combo_.listIndex()) return;
+    if (SendMessageW(window_, CB_GETCURSEL, 0, 0) == combo_.listIndex()) return;
     restoring_ = true;
-    SendMessageW(handle_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
+    SendMessageW(window_, CB_SETCURSEL, static_cast<WPARAM>(combo_.listIndex()), 0);
     restoring_ = false;
   }
 
@@ -465,7 +439,7 @@ class ListView : public ControlView {
   }
 
   void command(int code) override {
-    const int index = static_cast<int>(SendMessageW(handle_, LB_GETCURSEL, 0, 0));
+    const int index = static_cast<int>(SendMessageW(window_, LB_GETCURSEL, 0, 0));
     if (index < 0) return;
     if (code == LBN_SELCHANGE) {
       if (index != list_.listIndex()) act([this, index] { list_.choose(index); });
@@ -479,29 +453,29 @@ class ListView : public ControlView {
     const int pick = typedPick(
         typeAhead_, typed, time, list_.listCount(), [this](int i) { return list_.list(i); },
         list_.listIndex());
-    if (pick == -2) return false;
+    if (pick == ui::TypeAhead::noLetter) return false;
     if (pick >= 0 && pick != list_.listIndex()) act([this, pick] { list_.choose(pick); });
     return true;
   }
 
  protected:
   void syncContent() override {
-    setFont(handle_, list_);
+    setFont(window_, list_);
     // A line of the list's font each.
-    HDC dc = GetDC(handle_);
+    HDC dc = GetDC(window_);
     HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(list_), list_.bold()));
     TEXTMETRICW metrics{};
     GetTextMetricsW(dc, &metrics);
     SelectObject(dc, old);
-    ReleaseDC(handle_, dc);
-    if (SendMessageW(handle_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
-      SendMessageW(handle_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
-    const bool filled = syncItems(handle_, false, filled_, list_, &shownWide);
+    ReleaseDC(window_, dc);
+    if (SendMessageW(window_, LB_GETITEMHEIGHT, 0, 0) != metrics.tmHeight)
+      SendMessageW(window_, LB_SETITEMHEIGHT, 0, metrics.tmHeight);
+    const bool filled = syncItems(window_, false, filled_, list_, &shownWide);
     // The choice as the list holds it; one the windows set is brought into view, each time.
     const bool set = choiceSets_ != list_.choiceSets();
     choiceSets_ = list_.choiceSets();
-    if (filled || set || SendMessageW(handle_, LB_GETCURSEL, 0, 0) != list_.listIndex())
-      SendMessageW(handle_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
+    if (filled || set || SendMessageW(window_, LB_GETCURSEL, 0, 0) != list_.listIndex())
+      SendMessageW(window_, LB_SETCURSEL, static_cast<WPARAM>(list_.listIndex()), 0);
   }
 
  private:
@@ -525,8 +499,8 @@ class FolderView : public ControlView {
 
  protected:
   void syncContent() override {
-    setFont(handle_, list_);
-    syncItems(handle_, false, filled_, list_, &folderName);
+    setFont(window_, list_);
+    syncItems(window_, false, filled_, list_, &folderName);
   }
 
  private:
@@ -559,7 +533,7 @@ class ScrollView : public ControlView {
     int dragged = place;
     if (bar_.min() < -32768 || bar_.max() > 32767) {
       SCROLLINFO info{sizeof(info), SIF_TRACKPOS, 0, 0, 0, 0, 0};
-      GetScrollInfo(handle_, SB_CTL, &info);
+      GetScrollInfo(window_, SB_CTL, &info);
       dragged = info.nTrackPos;
     }
     const int value = bar_.value();
@@ -597,264 +571,29 @@ class ScrollView : public ControlView {
                     static_cast<UINT>(page),
                     bar_.value(),
                     0};
-    SetScrollInfo(handle_, SB_CTL, &info, TRUE);
+    SetScrollInfo(window_, SB_CTL, &info, TRUE);
   }
 
  private:
   ui::HScrollBar& bar_;
 };
 
-// --- grids -----------------------------------------------------------------------------------
-
-// A grid as an owner-data list view: it asks for the rows it shows, so 100,000 rows cost only the
-// rows on screen, and draws every cell itself in the cell's own format. The grid's first fixed
-// row is the list's column header; further fixed rows and the fixed columns are grey cells.
-class GridView : public ControlView {
- public:
-  GridView(FrontEnd& front, ui::Grid& grid, HWND parent, int id)
-      : ControlView(
-            front, grid,
-            // A thin frame, as the designs leave room for beside the columns.
-            makeChild(WC_LISTVIEWW, 0,
-                      WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED |
-                          LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
-                      parent, id)),
-        grid_(grid) {
-    ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-    SetWindowSubclass(handle_, &GridView::listProc, 0, reinterpret_cast<DWORD_PTR>(this));
-  }
-  ~GridView() override { RemoveWindowSubclass(handle_, &GridView::listProc, 0); }
-
-  // The grid row of a list row, and back.
-  int gridRow(int item) const { return item + (headerRow_ ? 1 : 0); }
-  int item(int row) const { return row - (headerRow_ ? 1 : 0); }
-
-  LRESULT notify(const NMHDR& header) override {
-    if (header.code == LVN_GETDISPINFOW) {
-      // The cell's text, for whoever reads the list's items.
-      auto& asked = const_cast<NMLVDISPINFOW&>(reinterpret_cast<const NMLVDISPINFOW&>(header));
-      if ((asked.item.mask & LVIF_TEXT) && asked.item.pszText && asked.item.cchTextMax > 0) {
-        const std::wstring text =
-            toWide(grid_.textMatrix(gridRow(asked.item.iItem), asked.item.iSubItem));
-        lstrcpynW(asked.item.pszText, text.c_str(), asked.item.cchTextMax);
-      }
-      return 0;
-    }
-    if (header.code == NM_CLICK) {
-      LVHITTESTINFO hit{};
-      hit.pt = reinterpret_cast<const NMITEMACTIVATE&>(header).ptAction;
-      if (ListView_SubItemHitTest(handle_, &hit) < 0 || hit.iItem < 0) return 0;
-      // The row header takes no click.
-      if (headerCol_ && hit.iSubItem == 0) return 0;
-      select(gridRow(hit.iItem), hit.iSubItem);
-    }
-    return 0;
-  }
-
-  bool keyDown(int key) override {
-    // A current row out of view (set while the window was hidden, or scrolled away) is not where
-    // the person is: Return does nothing then, and the keys start from the top row in view.
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
-    const int top = ListView_GetTopIndex(handle_);
-    // The rows in view, the last one shown in part among them.
-    const bool inView =
-        focused >= 0 && ui::rowInView(focused, top, ListView_GetCountPerPage(handle_) + 1);
-    if (key == VK_RETURN || key == VK_SPACE) {
-      if (inView) {
-        const int row = gridRow(focused);
-        act([this, row] { grid_.pressReturn(row); });
-      }
-      return true;
-    }
-    if (!inView && focused >= 0 &&
-        (key == VK_UP || key == VK_DOWN || key == VK_PRIOR || key == VK_NEXT)) {
-      ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-      ListView_SetItemState(handle_, top, LVIS_SELECTED | LVIS_FOCUSED,
-                            LVIS_SELECTED | LVIS_FOCUSED);
-    }
-    if (key == VK_LEFT || key == VK_RIGHT) {
-      // Left and right move the current cell along its row.
-      const int first = headerCol_ ? 1 : 0;
-      const int col = std::clamp(grid_.col() + (key == VK_LEFT ? -1 : 1), first,
-                                 std::max(first, grid_.cols() - 1));
-      const int row = grid_.row();
-      act([this, row, col] { grid_.moveTo(row, col); });
-      return true;
-    }
-    return false;
-  }
-
-  void drawItem(const DRAWITEMSTRUCT& draw) override {
-    const int row = gridRow(static_cast<int>(draw.itemID));
-    const bool focused = GetFocus() == handle_;
-    const bool current = (draw.itemState & ODS_SELECTED) != 0;
-    HDC dc = draw.hDC;
-    int left = draw.rcItem.left;
-    for (int col = 0; col < grid_.cols(); ++col) {
-      const int width = ListView_GetColumnWidth(handle_, col);
-      RECT cell{left, draw.rcItem.top, left + width, draw.rcItem.bottom};
-      left += width;
-      if (cell.right <= draw.rcItem.left || cell.left >= draw.rcItem.right) continue;
-      const ui::CellFormat& format = grid_.cellFormat(row, col);
-      const bool fixed = row < grid_.fixedRows() || col < grid_.fixedCols();
-      // A grid that takes no clicks is grey, but for the cells of colours of their own.
-      COLORREF back = format.backColor != ui::noColor ? colorOf(format.backColor)
-                      : fixed || !grid_.enabled()     ? GetSysColor(COLOR_BTNFACE)
-                                                      : RGB(255, 255, 255);
-      // A grid that takes no clicks shows its own texts grey.
-      COLORREF fore = format.foreColor != ui::noColor ? colorOf(format.foreColor)
-                      : grid_.enabled()               ? RGB(0, 0, 0)
-                                                      : GetSysColor(COLOR_GRAYTEXT);
-      // The current cell is bright while the keyboard is on the grid, grey while it is elsewhere,
-      // and dark grey while the grid takes no clicks.
-      if (current && col == grid_.col()) {
-        back = !grid_.enabled() ? GetSysColor(COLOR_BTNSHADOW)
-               : focused        ? GetSysColor(COLOR_HIGHLIGHT)
-                                : RGB(0xC0, 0xC0, 0xC0);
-        fore = !grid_.enabled() || focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : RGB(0, 0, 0);
-      }
-      SetBkColor(dc, back);
-      ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
-      // The grid's lines, right and below each cell.
-      RECT line{cell.right - 1, cell.top, cell.right, cell.bottom};
-      SetBkColor(dc, RGB(0xD0, 0xD0, 0xD0));
-      ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &line, nullptr, 0, nullptr);
-      line = {cell.left, cell.bottom - 1, cell.right, cell.bottom};
-      ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &line, nullptr, 0, nullptr);
-      const std::wstring text = shownWide(grid_.textMatrix(row, col));
-      if (text.empty()) continue;
-      HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(grid_), format.bold));
-      SetBkMode(dc, TRANSPARENT);
-      SetTextColor(dc, fore);
-      RECT room = cell;
-      InflateRect(&room, -FrontEnd::scaled(3), 0);
-      DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &room,
-                alignmentOf(format.alignment) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
-                    DT_END_ELLIPSIS);
-      SelectObject(dc, old);
-      SetBkMode(dc, OPAQUE);
-    }
-  }
-
- protected:
-  void syncContent() override {
-    setFont(handle_, grid_);
-    // Below its rows too, a grid that takes no clicks is grey.
-    const COLORREF ground = grid_.enabled() ? RGB(255, 255, 255) : GetSysColor(COLOR_BTNFACE);
-    if (ListView_GetBkColor(handle_) != ground) ListView_SetBkColor(handle_, ground);
-    headerRow_ = grid_.fixedRows() > 0 && grid_.rows() > 0;
-    headerCol_ = grid_.fixedCols() > 0 && grid_.cols() > 0;
-    LONG_PTR style = GetWindowLongPtrW(handle_, GWL_STYLE);
-    const LONG_PTR wanted = headerRow_ ? style & ~LVS_NOCOLUMNHEADER : style | LVS_NOCOLUMNHEADER;
-    if (wanted != style) SetWindowLongPtrW(handle_, GWL_STYLE, wanted);
-    // The columns, their widths and their headings.
-    while (columns_ < grid_.cols()) {
-      LVCOLUMNW column{};
-      column.mask = LVCF_WIDTH;
-      column.cx = FrontEnd::scaled(64);
-      SendMessageW(handle_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(columns_),
-                   reinterpret_cast<LPARAM>(&column));
-      ++columns_;
-    }
-    while (columns_ > grid_.cols()) ListView_DeleteColumn(handle_, --columns_);
-    for (int col = 0; col < columns_; ++col) {
-      const int width = FrontEnd::scaled(grid_.colWidth(col) > 0 ? grid_.colWidth(col) : 64);
-      if (ListView_GetColumnWidth(handle_, col) != width)
-        ListView_SetColumnWidth(handle_, col, width);
-      std::wstring heading = headerRow_ ? shownWide(grid_.textMatrix(0, col)) : std::wstring();
-      LVCOLUMNW column{};
-      column.mask = LVCF_TEXT | LVCF_FMT;
-      column.fmt = col == 0                                                  ? LVCFMT_LEFT
-                   : grid_.cellFormat(0, col).alignment == ui::Align::Center ? LVCFMT_CENTER
-                   : grid_.cellFormat(0, col).alignment == ui::Align::Right  ? LVCFMT_RIGHT
-                                                                             : LVCFMT_LEFT;
-      column.pszText = heading.data();
-      SendMessageW(handle_, LVM_SETCOLUMNW, static_cast<WPARAM>(col),
-                   reinterpret_cast<LPARAM>(&column));
-    }
-    const int items = std::max(0, item(grid_.rows()));
-    const int top = ListView_GetTopIndex(handle_);
-    if (ListView_GetItemCount(handle_) != items)
-      ListView_SetItemCountEx(handle_, items, LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
-    // The current cell is shown selected, as the grid holds it (the person's moves it has heard
-    // of); setting it from code does not scroll the grid.
-    const int current = item(grid_.row()) < items ? item(grid_.row()) : -1;
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
-    if (focused != current ||
-        (current >= 0 && !ListView_GetItemState(handle_, current, LVIS_SELECTED))) {
-      ListView_SetItemState(handle_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-      if (current >= 0)
-        ListView_SetItemState(handle_, current, LVIS_SELECTED | LVIS_FOCUSED,
-                              LVIS_SELECTED | LVIS_FOCUSED);
-    }
-    // The top row the windows set is shown each time they set it, also when the grid held it
-    // already; else the grid stays where it was (where the person scrolled it, which the grid has
-    // heard of), whatever the list view did on its own when its rows or its current row changed.
-    if (grid_.topRowSets() != topRowSets_) {
-      topRowSets_ = grid_.topRowSets();
-      showAtTop(std::max(0, item(grid_.topRow())));
-    } else if (ListView_GetTopIndex(handle_) != top) {
-      showAtTop(top);
-    }
-  }
-
- private:
-  void select(int row, int col) {
-    act([this, row, col] { grid_.selectCell(row, col); });
-  }
-  // What the person does on the list view may move or scroll it (the keys, the scroll bar, the
-  // wheel, a click on a row shown in part, a drag past its edge): after each such message the
-  // grid hears where its current cell and top row are now. What changes while the front end
-  // brings the list up to date is its own doing (act ignores it).
-  static LRESULT CALLBACK listProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR self) {
-    const LRESULT result = DefSubclassProc(list, message, wParam, lParam);
-    const bool person = (message >= WM_KEYFIRST && message <= WM_KEYLAST) ||
-                        (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) ||
-                        message == WM_VSCROLL || message == WM_HSCROLL || message == WM_TIMER;
-    if (person) reinterpret_cast<GridView*>(self)->tellGrid();
-    return result;
-  }
-  void tellGrid() {
-    if (front_.flushing() || ListView_GetItemCount(handle_) == 0) return;
-    const int top = gridRow(ListView_GetTopIndex(handle_));
-    if (top != grid_.topRow()) act([this, top] { grid_.scrollTo(top); });
-    const int focused = ListView_GetNextItem(handle_, -1, LVNI_FOCUSED);
-    if (focused >= 0 && gridRow(focused) != grid_.row()) {
-      const int row = gridRow(focused), col = grid_.col();
-      act([this, row, col] { grid_.moveTo(row, col); });
-    }
-  }
-  void showAtTop(int target) {
-    RECT first{};
-    if (!ListView_GetItemRect(handle_, 0, &first, LVIR_BOUNDS)) return;
-    const int height = first.bottom - first.top;
-    const int top = ListView_GetTopIndex(handle_);
-    if (height > 0 && target != top) ListView_Scroll(handle_, 0, (target - top) * height);
-  }
-
-  ui::Grid& grid_;
-  bool headerRow_ = false, headerCol_ = false;
-  int columns_ = 0;
-  int topRowSets_ = 0;  // the grid's topRowSets() its top row was last shown at
-};
-
 }  // namespace
 
 // --- ControlView -----------------------------------------------------------------------------
 
-ControlView::ControlView(FrontEnd& front, ui::Control& control, HWND handle)
-    : front_(front), control_(control), handle_(handle) {}
+ControlView::ControlView(FrontEnd& front, ui::Control& control, HWND made)
+    : front_(front), control_(control), window_(made) {}
 
 ControlView::~ControlView() {
-  if (handle_) DestroyWindow(handle_);
+  if (window_) DestroyWindow(window_);
   if (brush_) DeleteObject(brush_);
 }
 
 bool ControlView::sync() {
-  if (!handle_) return true;
+  if (!window_) return true;
   if (!ui::onView(control_)) {
-    if (shown_) ShowWindow(handle_, SW_HIDE);
+    if (shown_) ShowWindow(window_, SW_HIDE);
     shown_ = false;
     return false;
   }
@@ -862,15 +601,15 @@ bool ControlView::sync() {
       designRect(control_.left(), control_.top(), control_.width(), control_.height());
   if (!EqualRect(&place, &placed_)) {
     const RECT where = placeFor(place);
-    MoveWindow(handle_, where.left, where.top, where.right - where.left, where.bottom - where.top,
+    MoveWindow(window_, where.left, where.top, where.right - where.left, where.bottom - where.top,
                TRUE);
     placed_ = place;
   }
-  EnableWindow(handle_, control_.enabled());
+  EnableWindow(window_, control_.enabled());
   syncContent();
-  if (!shown_) ShowWindow(handle_, SW_SHOWNA);
+  if (!shown_) ShowWindow(window_, SW_SHOWNA);
   shown_ = true;
-  InvalidateRect(handle_, nullptr, TRUE);
+  InvalidateRect(window_, nullptr, TRUE);
   return true;
 }
 
@@ -883,7 +622,7 @@ HBRUSH ControlView::colors(HDC dc) {
   }
   if (control_.foreColor() != ui::noColor) SetTextColor(dc, colorOf(control_.foreColor()));
   const ui::Color back = control_.backColor();
-  if (back == ui::noColor || (back & 0x80000000u)) return nullptr;
+  if (back == ui::noColor || ui::isSystemColor(back)) return nullptr;
   if (!brush_ || brushColor_ != back) {
     if (brush_) DeleteObject(brush_);
     brush_ = CreateSolidBrush(colorOf(back));
@@ -924,133 +663,7 @@ std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, HWN
     return std::make_unique<FolderView>(front, *folders, parent, id);
   if (auto* bar = dynamic_cast<ui::HScrollBar*>(&control))
     return std::make_unique<ScrollView>(front, *bar, parent, id);
-  if (auto* grid = dynamic_cast<ui::Grid*>(&control))
-    return std::make_unique<GridView>(front, *grid, parent, id);
-  return nullptr;
-}
-
-// --- what the window draws itself ------------------------------------------------------------
-
-FittedCaption fitCaption(const std::wstring& caption, int pixels, bool bold, SIZE room,
-                         UINT flags) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  const auto measured = [&](int size, UINT how) {
-    HGDIOBJ old = SelectObject(dc, FrontEnd::font(size, bold));
-    RECT drawn{0, 0, room.cx, room.cy};
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &drawn,
-              flags | how | DT_CALCRECT | DT_NOPREFIX);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    return std::make_pair(drawn, metrics);
-  };
-  const ui::CaptionFit fit = ui::fitCaption(
-      pixels,
-      [&](int size, bool broken) {
-        const RECT drawn = measured(size, broken ? DT_WORDBREAK : 0).first;
-        return drawn.right <= room.cx && drawn.bottom <= room.cy;
-      },
-      [&](int size) {
-        const TEXTMETRICW metrics = measured(size, 0).second;
-        return 2 * metrics.tmHeight + metrics.tmExternalLeading <= room.cy;
-      });
-  DeleteDC(dc);
-  // A caption with line breaks of its own is drawn on its lines.
-  const bool ownLines = caption.find_first_of(L"\r\n") != std::wstring::npos;
-  return {fit.pixels, fit.broken || ownLines};
-}
-
-void drawDecoration(HDC dc, const ui::Control& control) {
-  if (auto* line = dynamic_cast<const ui::Line*>(&control)) {
-    HPEN pen = CreatePen(PS_SOLID, 1, colorOf(line->foreColor()));
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, FrontEnd::scaled(line->x1()), FrontEnd::scaled(line->y1()), nullptr);
-    LineTo(dc, FrontEnd::scaled(line->x2()), FrontEnd::scaled(line->y2()));
-    SelectObject(dc, old);
-    DeleteObject(pen);
-    return;
-  }
-  const RECT box = designRect(control.left(), control.top(), control.width(), control.height());
-  if (dynamic_cast<const ui::Shape*>(&control)) {
-    if (control.backColor() != ui::noColor) {
-      HBRUSH fill = CreateSolidBrush(colorOf(control.backColor()));
-      FillRect(dc, &box, fill);
-      DeleteObject(fill);
-    }
-    HBRUSH outline = CreateSolidBrush(colorOf(control.foreColor()));
-    FrameRect(dc, &box, outline);
-    DeleteObject(outline);
-    return;
-  }
-  auto* label = dynamic_cast<const ui::Label*>(&control);
-  if (!label) return;
-  if (label->backColor() != ui::noColor) {
-    HBRUSH fill = CreateSolidBrush(colorOf(label->backColor()));
-    FillRect(dc, &box, fill);
-    DeleteObject(fill);
-  }
-  RECT room = box;
-  if (label->border()) {
-    // In the label's own colour, as its text.
-    HBRUSH outline = CreateSolidBrush(colorOf(label->foreColor()));
-    FrameRect(dc, &box, outline);
-    DeleteObject(outline);
-    InflateRect(&room, -1, -1);
-  }
-  const std::wstring caption = shownWide(label->caption());
-  const int pixels = FrontEnd::fontPixels(*label);
-  const FittedCaption fitted = fitCaption(caption, pixels, label->bold(),
-                                          {room.right - room.left, room.bottom - room.top}, 0);
-  HGDIOBJ old = SelectObject(dc, FrontEnd::font(fitted.pixels, label->bold()));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, label->enabled() ? colorOf(label->foreColor()) : GetSysColor(COLOR_GRAYTEXT));
-  // A one-line label sits in the middle of its box; a label for several lines starts at the top.
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  const bool severalLines =
-      label->wordWrap() ||
-      FrontEnd::scaled(label->height()) > 2 * (metrics.tmHeight + metrics.tmExternalLeading);
-  UINT format = alignmentOf(label->alignment()) | DT_NOPREFIX;
-  if (fitted.wrap || severalLines)
-    format |= DT_WORDBREAK;
-  else
-    format |= DT_SINGLELINE | DT_VCENTER;
-  if (!severalLines && fitted.wrap) {
-    // Broken onto lines, the caption still sits in the middle of its box.
-    RECT measured = room;
-    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
-              format | DT_CALCRECT);
-    const int spare = (room.bottom - room.top) - (measured.bottom - measured.top);
-    if (spare > 0) room.top += spare / 2;
-  }
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &room, format);
-  SelectObject(dc, old);
-}
-
-void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text) {
-  const std::wstring shown = shownWide(text);
-  RECT room = designRect(image.left(), image.top(), image.width(), image.height());
-  InflateRect(&room, -FrontEnd::scaled(4), -FrontEnd::scaled(4));
-  HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(image), false));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colorOf(image.foreColor()));
-  const UINT format = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
-  RECT measured = room;
-  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &measured, format | DT_CALCRECT);
-  const int spare = (room.bottom - room.top) - (measured.bottom - measured.top);
-  if (spare > 0) room.top += spare / 2;
-  DrawTextW(dc, shown.c_str(), static_cast<int>(shown.size()), &room, format);
-  SelectObject(dc, old);
-}
-
-ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint) {
-  for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-    auto* label = dynamic_cast<ui::Label*>(*it);
-    if (!label || !ui::onView(*label) || !label->enabled()) continue;
-    if (designPoint.x >= label->left() && designPoint.x < label->left() + label->width() &&
-        designPoint.y >= label->top() && designPoint.y < label->top() + label->height())
-      return label;
-  }
+  if (auto* grid = dynamic_cast<ui::Grid*>(&control)) return makeGridView(front, *grid, parent, id);
   return nullptr;
 }
 

@@ -1,31 +1,32 @@
 #pragma once
 // The Win32 control that shows one ui::Control, and the way the person's input on it reaches the
-// control. A view owns no model state: sync() reads the control and brings the Win32 control up to
-// date; the Win32 control's notifications call the control's user actions through the front end.
+// control. A view keeps none of the control's state (its text, items, choice, value or top row):
+// sync() reads the control and brings the Win32 control up to date; the Win32 control's
+// notifications call the control's user actions through the front end. What a view keeps is only
+// what it last showed, so that what has not changed is not done again (its place, the items'
+// stamp, the fitted caption), and the toolkit's own (the letters typed into a list).
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ui/ui.h"
+#include "win32/front_end.h"
 
 namespace win {
 
-class FrontEnd;
-
 class ControlView {
  public:
-  ControlView(FrontEnd& front, ui::Control& control, HWND handle);
+  ControlView(FrontEnd& front, ui::Control& control, HWND made);
   virtual ~ControlView();
   ControlView(const ControlView&) = delete;
   ControlView& operator=(const ControlView&) = delete;
 
-  HWND handle() const { return handle_; }
+  HWND window() const { return window_; }
   ui::Control& control() const { return control_; }
   // The Win32 control is this window or holds it (an editable combo box's own edit box).
-  bool owns(HWND window) const { return window == handle_ || IsChild(handle_, window); }
+  bool owns(HWND other) const { return other == window_ || IsChild(window_, other); }
 
   // Brings the Win32 control up to date; a hidden control only hides its window and returns
   // false, the rest waits until it is shown.
@@ -63,7 +64,7 @@ class ControlView {
 
   FrontEnd& front_;
   ui::Control& control_;
-  HWND handle_;
+  HWND window_;
 
  private:
   RECT placed_{};
@@ -79,19 +80,13 @@ std::unique_ptr<ControlView> makeView(FrontEnd& front, ui::Control& control, HWN
 // The text of a Win32 control.
 std::wstring windowText(HWND window);
 
-// Draws a control that is no window of its own (label, line or shape) over the backdrop.
-void drawDecoration(HDC dc, const ui::Control& control);
-// Why a picture box shows no picture: the text in the window's font, in the middle of the box.
-void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text);
-// The label at a point of its window, the topmost that takes a click; nullptr when none.
-ui::Label* labelAt(const std::vector<ui::Control*>& controls, POINT designPoint);
+// For the views: a child window of a Win32 class for a control, and the control's font set on it.
+HWND makeChild(const wchar_t* type, DWORD extendedStyle, DWORD style, HWND parent, int id);
+void setFont(HWND window, const ui::Control& control);
 
-// The caption drawn whole in a box, as ui::fitCaption decides, measured in the windows' font:
-// its pixel size, and whether it is drawn on lines (broken at spaces, or its own line breaks).
-struct FittedCaption {
-  int pixels = 11;
-  bool wrap = false;
-};
-FittedCaption fitCaption(const std::wstring& caption, int pixels, bool bold, SIZE room, UINT flags);
+template <typename Action>
+void ControlView::act(Action action) {
+  front_.act(control_.form(), action);
+}
 
 }  // namespace win

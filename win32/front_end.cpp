@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "win32/control_views.h"
+#include "win32/drawn_controls.h"
 #include "win32/fonts.h"
 #include "win32/pictures.h"
 #include "win32/text.h"
@@ -18,6 +20,11 @@ namespace {
 
 const wchar_t formClass[] = L"DuvazariEditorWindow";
 
+// The system's arrow and hourglass cursors: IDC_ARROW and IDC_WAIT, whose own macros give narrow
+// names to the wide LoadCursorW.
+const LPCWSTR arrowCursor = MAKEINTRESOURCEW(32512);
+const LPCWSTR waitCursor = MAKEINTRESOURCEW(32514);
+
 void registerFormClass(WNDPROC proc) {
   static const bool registered = [proc] {
     WNDCLASSEXW type{};
@@ -25,7 +32,7 @@ void registerFormClass(WNDPROC proc) {
     type.style = CS_DBLCLKS;
     type.lpfnWndProc = proc;
     type.hInstance = GetModuleHandleW(nullptr);
-    type.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    type.hCursor = LoadCursorW(nullptr, arrowCursor);
     type.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     type.lpszClassName = formClass;
     // The editor's own icon, from the program's resources, at both sizes the system shows.
@@ -104,7 +111,7 @@ HFONT FrontEnd::font(int pixels, bool bold) {
 int FrontEnd::fontPixels(const ui::Control& control) { return ui::fontPixels(control); }
 
 void FrontEnd::showHourglass(bool shown) {
-  SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(shown ? 32514 : 32512)));
+  SetCursor(LoadCursorW(nullptr, shown ? waitCursor : arrowCursor));
 }
 
 bool FrontEnd::busy(const FormState& state) const {
@@ -163,7 +170,7 @@ bool FrontEnd::syncControl(ui::Control& control) {
 void FrontEnd::stack(const std::vector<ui::Control*>& bottomToTop) {
   // Each goes on top in turn: the last lies above them all.
   for (const ui::Control* control : bottomToTop) {
-    if (HWND shown = handle(*control))
+    if (HWND shown = controlWindow(*control))
       SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
@@ -291,9 +298,9 @@ HWND FrontEnd::window(const ui::Form& form) const {
   return nullptr;
 }
 
-HWND FrontEnd::handle(const ui::Control& control) const {
+HWND FrontEnd::controlWindow(const ui::Control& control) const {
   ControlState* state = controlStateOf(control);
-  return state && state->view ? state->view->handle() : nullptr;
+  return state && state->view ? state->view->window() : nullptr;
 }
 
 void FrontEnd::clickCancel(FormState& state) {
@@ -326,80 +333,101 @@ void FrontEnd::focusStop(FormState& state, ui::Control& control) {
     InvalidateRect(state.window, nullptr, FALSE);
     return;
   }
-  HWND handle = nullptr;
-  for (auto& watched : state.controls) {
-    if (watched->control == &control && watched->view) handle = watched->view->handle();
-  }
-  if (!handle) return;
-  SetFocus(handle);
+  HWND target = controlWindow(control);
+  if (!target) return;
+  SetFocus(target);
   // A box the keyboard comes to has its text selected, as in a dialog.
-  wchar_t type[16] = {};
-  GetClassNameW(handle, type, 16);
-  if (lstrcmpiW(type, L"Edit") == 0) SendMessageW(handle, EM_SETSEL, 0, -1);
+  if (dynamic_cast<ui::TextBox*>(&control)) SendMessageW(target, EM_SETSEL, 0, -1);
 }
+
+namespace {
+
+bool keyDown(const MSG& message, WPARAM key) {
+  return message.message == WM_KEYDOWN && message.wParam == key;
+}
+
+// A key held down, which Windows sends again and again: it acts once.
+bool repeated(const MSG& message) { return (message.lParam & (1 << 30)) != 0; }
+
+bool held(int key) { return (GetKeyState(key) & 0x8000) != 0; }
+
+}  // namespace
 
 bool FrontEnd::preTranslate(MSG& message) {
   FormState* state = stateOf(message.hwnd);
-  ControlView* view = state ? viewOf(*state, message.hwnd) : nullptr;
+  if (!state) return false;
+  ControlView* view = viewOf(*state, message.hwnd);
+  if (closeByAltF4(*state, message) || (view && tellView(*view, message)) ||
+      escape(*state, view, message) || (view && typeAhead(*view, message)) ||
+      tab(*state, view, message))
+    return true;
+  // A multi-line box takes every other key itself: Return types itself there.
+  if (view && ui::typesReturn(view->control())) return false;
+  if (clickFocusedLabel(*state, message) || (view && clickFocusedButton(*view, message)))
+    return true;
+  // The arrows move between the buttons of a window, Escape is its cancel button, as in a dialog.
+  return IsDialogMessageW(state->window, &message) != FALSE;
+}
+
+bool FrontEnd::closeByAltF4(FormState& state, const MSG& message) {
   // Alt+F4 is the close box of the window the keys are on, whichever control has them: a
   // drop-down list would take it for its own and do nothing.
-  if (state && message.message == WM_SYSKEYDOWN && message.wParam == VK_F4 &&
-      (message.lParam & (1 << 29))) {
-    if (!(message.lParam & (1 << 30))) PostMessageW(state->window, WM_SYSCOMMAND, SC_CLOSE, 0);
-    return true;
-  }
+  const bool altHeld = (message.lParam & (1 << 29)) != 0;
+  if (message.message != WM_SYSKEYDOWN || message.wParam != VK_F4 || !altHeld) return false;
+  if (!repeated(message)) PostMessageW(state.window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return true;
+}
+
+bool FrontEnd::tellView(ControlView& view, const MSG& message) {
   // The windows hear of a key before the control takes it, as they do of a double click.
-  if (view && message.message == WM_KEYDOWN && view->keyDown(static_cast<int>(message.wParam)))
-    return true;
-  if (view && message.message == WM_LBUTTONDBLCLK) view->doubleClicked();
+  if (message.message == WM_KEYDOWN && view.keyDown(static_cast<int>(message.wParam))) return true;
+  if (message.message == WM_LBUTTONDBLCLK) view.doubleClicked();
+  return false;
+}
+
+bool FrontEnd::escape(FormState& state, ControlView* view, const MSG& message) {
   // Escape that no control takes (an open list closes on it) clicks the window's cancel button,
   // while it can be clicked; a multi-line box would close the window.
-  if (state && message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) {
-    HWND combo = view ? view->handle() : nullptr;
-    wchar_t type[16] = {};
-    if (combo) GetClassNameW(combo, type, 16);
-    const bool openList =
-        lstrcmpiW(type, L"ComboBox") == 0 && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
-    if (!openList) {
-      if (!(message.lParam & (1 << 30))) clickCancel(*state);
-      return true;
-    }
-  }
+  if (!keyDown(message, VK_ESCAPE)) return false;
+  const bool openList = view && dynamic_cast<ui::ComboBox*>(&view->control()) &&
+                        SendMessageW(view->window(), CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+  if (openList) return false;
+  if (!repeated(message)) clickCancel(state);
+  return true;
+}
+
+bool FrontEnd::typeAhead(ControlView& view, const MSG& message) {
   // Typing into a list picks an item, as ui::TypeAhead finds it.
-  if (view && message.message == WM_CHAR &&
-      view->typed(static_cast<wchar_t>(message.wParam), GetMessageTime()))
-    return true;
+  return message.message == WM_CHAR &&
+         view.typed(static_cast<wchar_t>(message.wParam), GetMessageTime());
+}
+
+bool FrontEnd::tab(FormState& state, ControlView* view, const MSG& message) {
   // Tab goes to the next stop, but in a box that takes several lines of typing.
-  if (state && message.message == WM_KEYDOWN && message.wParam == VK_TAB &&
-      !(GetKeyState(VK_CONTROL) & 0x8000) && !(view && ui::typesTab(view->control()))) {
-    const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    if (ui::Control* next = ui::nextStop(*state->form, keysOn(*state), back))
-      focusStop(*state, *next);
-    return true;
-  }
-  // A multi-line box takes every other key itself: Return types itself there.
-  if (view && dynamic_cast<ui::TextBox*>(&view->control()) &&
-      static_cast<ui::TextBox&>(view->control()).multiLine())
+  if (!keyDown(message, VK_TAB) || held(VK_CONTROL) || (view && ui::typesTab(view->control())))
     return false;
+  if (ui::Control* next = ui::nextStop(*state.form, keysOn(state), held(VK_SHIFT)))
+    focusStop(state, *next);
+  return true;
+}
+
+bool FrontEnd::clickFocusedLabel(FormState& state, const MSG& message) {
   // Space or Return on a ringed label clicks it.
-  if (state && message.hwnd == state->window && message.message == WM_KEYDOWN &&
-      state->focusedLabel &&
-      ui::clicksLabel(*state->focusedLabel, static_cast<int>(message.wParam))) {
-    ui::Label* label = state->focusedLabel;
-    if (!(message.lParam & (1 << 30))) act(*state->form, [label] { label->click(); });
-    return true;
-  }
+  if (message.hwnd != state.window || message.message != WM_KEYDOWN || !state.focusedLabel ||
+      !ui::clicksLabel(*state.focusedLabel, static_cast<int>(message.wParam)))
+    return false;
+  ui::Label* label = state.focusedLabel;
+  if (!repeated(message)) act(*state.form, [label] { label->click(); });
+  return true;
+}
+
+bool FrontEnd::clickFocusedButton(ControlView& view, const MSG& message) {
   // Return (or Enter) on a focused button clicks it, as Space does.
-  if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN) {
-    wchar_t type[16] = {};
-    GetClassNameW(message.hwnd, type, 16);
-    if (lstrcmpiW(type, L"Button") == 0) {
-      if (!(message.lParam & (1 << 30))) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
-      return true;
-    }
-  }
-  // The arrows move between the buttons of a window, Escape is its cancel button, as in a dialog.
-  return state && IsDialogMessageW(state->window, &message) != FALSE;
+  if (message.message != WM_KEYDOWN || !dynamic_cast<ui::CommandButton*>(&view.control()) ||
+      !ui::clicksButton(static_cast<int>(message.wParam)))
+    return false;
+  if (!repeated(message)) SendMessageW(message.hwnd, BM_CLICK, 0, 0);
+  return true;
 }
 
 LRESULT CALLBACK FrontEnd::formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -409,57 +437,98 @@ LRESULT CALLBACK FrontEnd::formProc(HWND window, UINT message, WPARAM wParam, LP
   }
   auto* state = reinterpret_cast<FormState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!state || !state->window) return DefWindowProcW(window, message, wParam, lParam);
-  return state->front->handle(*state, message, wParam, lParam);
+  return state->front->onMessage(*state, message, wParam, lParam);
 }
 
-LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT FrontEnd::onMessage(FormState& state, UINT message, WPARAM wParam, LPARAM lParam) {
+  std::optional<LRESULT> result;
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the backdrop is painted whole in WM_PAINT
-    case WM_PAINT: {
-      PAINTSTRUCT paintStruct;
-      HDC dc = BeginPaint(state.window, &paintStruct);
-      paint(state, dc);
-      EndPaint(state.window, &paintStruct);
+    case WM_PAINT:
+      result = onPaint(state);
+      break;
+    case WM_LBUTTONUP:
+      result = onClick(state, lParam);
+      break;
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_HSCROLL:
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:  // a locked box
+      result = fromControl(state, message, wParam, lParam);
+      break;
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      result = onFocus(state, message, wParam);
+      break;
+    case WM_SETCURSOR:
+      result = onSetCursor(state);
+      break;
+    case WM_CLOSE:
+      // The close box belongs to the window's own logic: it decides whether the window goes.
+      if (!ended()) closeBoxClicked(*state.form);
       return 0;
-    }
-    case WM_LBUTTONUP: {
-      const POINT at{MulDiv(static_cast<short>(LOWORD(lParam)), 96, scaled(96)),
-                     MulDiv(static_cast<short>(HIWORD(lParam)), 96, scaled(96))};
-      if (ui::Label* label = labelAt(state.form->controls(), at)) {
-        if (label->onClick) focusStop(state, *label);
-        act(*state.form, [label] { label->click(); });
-      }
-      return 0;
-    }
+    default:
+      break;
+  }
+  return result ? *result : DefWindowProcW(state.window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> FrontEnd::onPaint(FormState& state) {
+  PAINTSTRUCT paintStruct;
+  HDC dc = BeginPaint(state.window, &paintStruct);
+  paint(state, dc);
+  EndPaint(state.window, &paintStruct);
+  return 0;
+}
+
+std::optional<LRESULT> FrontEnd::onClick(FormState& state, LPARAM lParam) {
+  const POINT at{MulDiv(static_cast<short>(LOWORD(lParam)), 96, scaled(96)),
+                 MulDiv(static_cast<short>(HIWORD(lParam)), 96, scaled(96))};
+  if (ui::Label* label = labelAt(state.form->controls(), at)) {
+    if (label->onClick) focusStop(state, *label);
+    act(*state.form, [label] { label->click(); });
+  }
+  return 0;
+}
+
+std::optional<LRESULT> FrontEnd::fromControl(FormState& state, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  switch (message) {
     case WM_COMMAND: {
       const HWND from = reinterpret_cast<HWND>(lParam);
-      if (LOWORD(wParam) == IDCANCEL && (!from || !viewOf(state, from))) {
+      ControlView* view = from ? viewOf(state, from) : nullptr;
+      if (LOWORD(wParam) == IDCANCEL && !view) {
         clickCancel(state);
         return 0;
       }
-      if (ControlView* view = from ? viewOf(state, from) : nullptr) {
+      if (view) {
         view->command(HIWORD(wParam));
         return 0;
       }
       if (!from) return 0;  // Return on a control that takes no Return (the dialog manager's OK)
-      break;
+      return std::nullopt;
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lParam);
       if (ControlView* view = viewOf(state, header->hwndFrom)) return view->notify(*header);
-      break;
+      return std::nullopt;
     }
     case WM_HSCROLL:
       if (ControlView* view = viewOf(state, reinterpret_cast<HWND>(lParam))) {
         view->scroll(LOWORD(wParam), static_cast<short>(HIWORD(wParam)));
         return 0;
       }
-      break;
+      return std::nullopt;
     case WM_MEASUREITEM: {
       // The rows of a grid: one line of the windows' font.
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-      if (measure->CtlType != ODT_LISTVIEW) break;
+      if (measure->CtlType != ODT_LISTVIEW) return std::nullopt;
       HDC dc = GetDC(state.window);
       HGDIOBJ old = SelectObject(dc, font(11, false));
       TEXTMETRICW metrics{};
@@ -475,26 +544,28 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
         view->drawItem(*draw);
         return TRUE;
       }
-      break;
+      return std::nullopt;
     }
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORSTATIC:  // a locked box
+    default:  // WM_CTLCOLOR...: the control's colours, or the system's
       if (ControlView* view = viewOf(state, reinterpret_cast<HWND>(lParam))) {
         if (HBRUSH brush = view->colors(reinterpret_cast<HDC>(wParam)))
           return reinterpret_cast<LRESULT>(brush);
-        return DefWindowProcW(state.window, message, wParam, lParam);
       }
-      break;
+      return std::nullopt;
+  }
+}
+
+std::optional<LRESULT> FrontEnd::onFocus(FormState& state, UINT message, WPARAM wParam) {
+  switch (message) {
     case WM_ACTIVATE:
       // The control the keys went to, kept while another window has them.
       if (LOWORD(wParam) == WA_INACTIVE) {
         if (ui::Control* on = keysOn(state)) state.keys = on;
       }
-      break;
-    case WM_SETFOCUS: {
-      // The window came to the front: the keys go back to the control they went to, or to the
-      // stop after it when it can't have them now, or else to the first stop.
+      return std::nullopt;
+    case WM_SETFOCUS:
+      // The window came to the front: the focus goes back to the control that had it, or to the
+      // stop after it when it can't have it now, or else to the first stop.
       if (state.focusedLabel && state.keys == state.focusedLabel &&
           ui::keyHolder(*state.form, state.keys) == state.keys) {
         InvalidateRect(state.window, nullptr, FALSE);
@@ -502,27 +573,19 @@ LRESULT FrontEnd::handle(FormState& state, UINT message, WPARAM wParam, LPARAM l
       }
       if (ui::Control* holder = ui::keyHolder(*state.form, state.keys)) focusStop(state, *holder);
       return 0;
-    }
-    case WM_KILLFOCUS:
+    default:  // WM_KILLFOCUS
       // The keys went to a control of the window: no label is ringed.
       if (state.focusedLabel && IsChild(state.window, reinterpret_cast<HWND>(wParam)))
         state.focusedLabel = nullptr;
       InvalidateRect(state.window, nullptr, FALSE);
       return 0;
-    case WM_SETCURSOR:
-      if (busy(state)) {
-        SetCursor(LoadCursorW(nullptr, MAKEINTRESOURCEW(32514)));  // IDC_WAIT
-        return TRUE;
-      }
-      break;
-    case WM_CLOSE:
-      // The close box belongs to the window's own logic: it decides whether the window goes.
-      if (!ended()) closeBoxClicked(*state.form);
-      return 0;
-    default:
-      break;
   }
-  return DefWindowProcW(state.window, message, wParam, lParam);
+}
+
+std::optional<LRESULT> FrontEnd::onSetCursor(FormState& state) {
+  if (!busy(state)) return std::nullopt;
+  SetCursor(LoadCursorW(nullptr, waitCursor));
+  return TRUE;
 }
 
 void FrontEnd::paint(FormState& state, HDC dc) {
@@ -551,7 +614,7 @@ void FrontEnd::paint(FormState& state, HDC dc) {
         drawDecoration(buffer, *control);
     }
   }
-  // The ring round the label the keys go to, while the window has them.
+  // The focus ring round the label with the focus, while the window has it.
   if (const ui::Label* label = state.focusedLabel;
       label && ui::onView(*label) && GetFocus() == state.window) {
     RECT ring{scaled(label->left()), scaled(label->top()), scaled(label->left() + label->width()),
@@ -567,19 +630,14 @@ void FrontEnd::paint(FormState& state, HDC dc) {
 void FrontEnd::loadPicture(ControlState& state) {
   const auto& image = static_cast<const ui::ImageBox&>(*state.control);
   const std::string& path = image.picture();
-  const common::FileStamp stamp = path.empty() ? common::FileStamp{} : common::stampOf(path);
   const SIZE size{scaled(image.width()), scaled(image.height())};
-  if (state.pictureRead && state.picturePath == path && state.pictureStamp == stamp &&
-      state.pictureSize.cx == size.cx && state.pictureSize.cy == size.cy)
-    return;
+  if (!state.pictureSource.renew(path, size.cx, size.cy)) return;
   if (state.picture) DeleteObject(state.picture);
   state.picture = nullptr;
   state.pictureRefused.clear();
-  if (!path.empty()) state.picture = previewPicture(path, size.cx, size.cy, state.pictureRefused);
-  state.picturePath = path;
-  state.pictureStamp = stamp;
-  state.pictureSize = size;
-  state.pictureRead = true;
+  if (!path.empty())
+    state.picture = previewPicture(path, state.pictureSource.stamp().size, size.cx, size.cy,
+                                   state.pictureRefused);
   if (FormState* form = stateOf(&image.form()); form && form->window) {
     const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
                    scaled(image.top() + image.height())};

@@ -11,10 +11,10 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "common/paths.h"
 #include "ui/ui.h"
 
 namespace win {
@@ -30,7 +30,7 @@ class FrontEnd : public ui::WindowOrder {
   HWND window(const ui::Form& form) const;
   // The Win32 control that shows a control, or nullptr while its window does not exist and for
   // what the form's window draws itself.
-  HWND handle(const ui::Control& control) const;
+  HWND controlWindow(const ui::Control& control) const;
 
   // The window a dialog shown now belongs to (ui::WindowOrder::dialogOwner); nullptr when none
   // is shown.
@@ -64,10 +64,7 @@ class FrontEnd : public ui::WindowOrder {
     std::unique_ptr<ControlView> view;  // nullptr for what the window draws itself
     // A picture box's picture, as read from its file when it was set, at the box's size; or why a
     // picture too large to preview was not read.
-    std::string picturePath;
-    common::FileStamp pictureStamp;
-    SIZE pictureSize{};
-    bool pictureRead = false;
+    ui::PreviewSource pictureSource;
     HBITMAP picture = nullptr;
     std::string pictureRefused;
   };
@@ -78,7 +75,7 @@ class FrontEnd : public ui::WindowOrder {
     std::vector<std::unique_ptr<ControlState>> controls;
     bool placed = false;
     bool disabled = false;              // disabled under a dialog
-    ui::Label* focusedLabel = nullptr;  // the label the keys go to, when the window has them
+    ui::Label* focusedLabel = nullptr;  // the label with the focus, when the window has it
     // The control that has the keys on the window, also while another window has them.
     ui::Control* keys = nullptr;
     std::string backdrop;
@@ -106,7 +103,26 @@ class FrontEnd : public ui::WindowOrder {
 
  private:
   static LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
+  // A message to a form's window, handed to the handler of its family; what the handler leaves
+  // (nullopt) goes to the system's handling.
+  LRESULT onMessage(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> onPaint(FormState& state);
+  // A click on the window itself: on a label that takes clicks, its click.
+  std::optional<LRESULT> onClick(FormState& state, LPARAM lParam);
+  // What a Win32 control tells its window (WM_COMMAND, WM_NOTIFY, WM_HSCROLL, WM_MEASUREITEM,
+  // WM_DRAWITEM, WM_CTLCOLOR...): its view's part.
+  std::optional<LRESULT> fromControl(FormState& state, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window's focus: kept while another window has it, given back when it comes back.
+  std::optional<LRESULT> onFocus(FormState& state, UINT message, WPARAM wParam);
+  std::optional<LRESULT> onSetCursor(FormState& state);
+  // The steps of preTranslate, in turn; each true when it used the message up.
+  bool closeByAltF4(FormState& state, const MSG& message);
+  bool tellView(ControlView& view, const MSG& message);
+  bool escape(FormState& state, ControlView* view, const MSG& message);
+  bool typeAhead(ControlView& view, const MSG& message);
+  bool tab(FormState& state, ControlView* view, const MSG& message);
+  bool clickFocusedLabel(FormState& state, const MSG& message);
+  bool clickFocusedButton(ControlView& view, const MSG& message);
   void paint(FormState& state, HDC dc);
   // A picture box's picture is read when it is set (again only for another file, its file
   // changed, or another size of box) and only drawn while the window is painted.

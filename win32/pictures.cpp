@@ -2,9 +2,11 @@
 
 #include <wincodec.h>
 
-#include "common/line_file.h"
-#include "common/paths.h"
+#include <cstdint>
+#include <utility>
+
 #include "ui/controls.h"
+#include "ui/picture_preview.h"
 
 namespace win {
 
@@ -113,22 +115,20 @@ HBITMAP decodePicture(const void* bytes, std::size_t size) {
   return copyPixels(open.frame.p, open.width, open.height);
 }
 
-HBITMAP previewPicture(const std::string& pathText, int width, int height, std::string& refused) {
-  refused = ui::ImageBox::tooLarge(common::stampOf(pathText).size);
-  if (!refused.empty() || width <= 0 || height <= 0) return nullptr;
-  // The picture's own content says what kind it is, whatever its name.
-  std::string bytes;
-  if (!common::readBytes(pathText, bytes) || bytes.empty()) return nullptr;
-  refused = ui::ImageBox::tooLarge(bytes.size());  // it may have grown since
-  if (refused.empty()) refused = ui::ImageBox::tooManyScans(bytes);
-  // A GIF decoder may decode every frame as it opens the file (Wine's does): its screen's size,
-  // at the start of the file, is checked before that.
-  if (refused.empty() && bytes.size() >= 10 && bytes.compare(0, 3, "GIF") == 0) {
-    const auto at = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-    refused = ui::ImageBox::tooLarge(at(6) | at(7) << 8, at(8) | at(9) << 8);
+HBITMAP previewPicture(const std::string& pathText, std::uint64_t fileSize, int width, int height,
+                       std::string& refused) {
+  if (width <= 0 || height <= 0) {
+    // A box with no room reads nothing; a file too large to preview still says so.
+    refused = ui::ImageBox::tooLarge(fileSize);
+    return nullptr;
   }
+  ui::PreviewFile file = ui::readPreviewFile(pathText, fileSize);
+  refused = std::move(file.refused);
+  // A GIF decoder may decode every frame as it opens the file (Wine's does): its screen's size is
+  // checked before that.
+  if (refused.empty()) refused = ui::ImageBox::tooLargeScreen(file.bytes);
   Frame open;
-  if (!refused.empty() || !openFrame(bytes.data(), bytes.size(), open)) return nullptr;
+  if (!refused.empty() || !openFrame(file.bytes.data(), file.bytes.size(), open)) return nullptr;
   // The header's dimensions, before anything is decoded.
   refused = ui::ImageBox::tooLarge(open.width, open.height);
   if (!refused.empty()) return nullptr;

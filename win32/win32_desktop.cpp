@@ -90,7 +90,7 @@ INT_PTR CALLBACK promptProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
     switch (LOWORD(wParam)) {
       case IDOK: {
         std::wstring typed = itemText(dialog, promptAnswer);
-        const bool tooLong = typed.size() > static_cast<std::size_t>(ui::editableLength);
+        const bool tooLong = !ui::fitsBox(typed.size());
         const std::u32string unfit = tooLong ? std::u32string() : unfitCharacters(typed);
         if (tooLong || !unfit.empty()) {
           messageBox(dialog,
@@ -175,7 +175,7 @@ std::string Win32Desktop::prompt(const std::string& text, const std::string& tit
   Modal modal(front_, owner);
   // A default too long to type in is not put in the field: an empty answer changes nothing, so
   // the field left empty keeps it, and the prompt says so.
-  const bool defaultShown = defaultAnswer.size() <= static_cast<std::size_t>(ui::editableLength);
+  const bool defaultShown = ui::fitsBox(defaultAnswer.size());
   std::wstring label = shownWide(text);
   if (!defaultShown) label += fromUtf8(ui::presentAnswerNote(defaultAnswer.size()));
   std::wstring answer = defaultShown ? toWide(defaultAnswer) : std::wstring();

@@ -702,7 +702,7 @@ TEST_F(FrontEndTest, ImageBoxPreviewIsBoundedWhateverTheFileHolds) {
            " pixels, and pictures of up to 16 million pixels are shown.";
   };
   std::string past = bitmapFile(2, 2, 0, 0, 255);
-  past.resize(ui::ImageBox::largestFile + 1, '\0');
+  past.resize(ui::ImageBox::largestPreviewedFile + 1, '\0');
   const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
   struct Case {
     const char* name;

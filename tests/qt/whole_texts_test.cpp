@@ -22,6 +22,7 @@
 #include "app/editor.h"
 #include "qt/caption_fit.h"
 #include "qt/control_views.h"
+#include "qt/editor_font.h"
 #include "qt/front_end.h"
 #include "tests/qt/dialog_script.h"
 #include "tools/qt_tour.h"

@@ -561,4 +561,12 @@ TEST(EventRules, ControlsRegisterWithTheirWindowInDeclarationOrder) {
   EXPECT_FALSE(form.visible());  // a window starts hidden
 }
 
+// What both front ends show as the system's button face: every colour with the high bit set.
+TEST(Colors, TheSystemsColoursAreThoseWithTheHighBitSet) {
+  EXPECT_TRUE(ui::isSystemColor(ui::buttonFace));
+  EXPECT_TRUE(ui::isSystemColor(0x80000005));
+  for (const ui::Color own : {ui::black, ui::white, ui::navy, ui::yellow, ui::Color{0x7FFFFFFF}})
+    EXPECT_FALSE(ui::isSystemColor(own)) << own;
+}
+
 }  // namespace

@@ -186,14 +186,21 @@ TEST(Keys, LabelsBoxesAndTabs) {
   EXPECT_TRUE(ui::clicksLabel(menu.clickable, ui::KeySpace));
   EXPECT_FALSE(ui::clicksLabel(menu.clickable, 'A'));
   EXPECT_FALSE(ui::clicksLabel(menu.heading, ui::KeyEnter));
+  EXPECT_TRUE(ui::clicksButton(ui::KeyEnter));   // Return on the focused button
+  EXPECT_FALSE(ui::clicksButton(ui::KeySpace));  // the toolkits' own
+  EXPECT_FALSE(ui::clicksButton(ui::KeyEscape));
   EXPECT_TRUE(ui::takesKeys(menu.clickable));
   EXPECT_FALSE(ui::takesKeys(menu.heading));
 
   EXPECT_FALSE(ui::typesTab(menu.report));  // one line
+  EXPECT_FALSE(ui::typesReturn(menu.report));
   menu.report.setMultiLine(true);
   EXPECT_TRUE(ui::typesTab(menu.report));
-  menu.report.setLocked(true);  // a report to read: Tab moves on
+  EXPECT_TRUE(ui::typesReturn(menu.report));
+  menu.report.setLocked(true);  // a report to read: Tab moves on, Return stays in it
   EXPECT_FALSE(ui::typesTab(menu.report));
+  EXPECT_TRUE(ui::typesReturn(menu.report));
+  EXPECT_FALSE(ui::typesReturn(menu.clickable));
 }
 
 // --- type-ahead ----------------------------------------------------------------------------
@@ -347,6 +354,9 @@ TEST(Refusal, SaysWhyATypedTextIsNotTaken) {
   EXPECT_EQ(ui::refusal(u"\u0141\u00f3d\u017a"), ui::unfitMessage(U"\u0141\u017a"));
   const std::u16string longText(static_cast<std::size_t>(ui::editableLength) + 1, u'a');
   EXPECT_EQ(ui::refusal(longText), ui::tooLongMessage(longText.size()));
+  EXPECT_EQ(ui::refusal(longText.substr(1)), "");
+  EXPECT_TRUE(ui::fitsBox(longText.size() - 1));  // shown whole, typed in
+  EXPECT_FALSE(ui::fitsBox(longText.size()));     // shown cut, takes no typing
 
   // The cursor goes back to where it stood before the refused typing.
   EXPECT_EQ(ui::cursorBefore(6, 6, 5), 5u);  // one character typed at the end of five

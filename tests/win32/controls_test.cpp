@@ -178,7 +178,7 @@ class Win32Controls : public ::testing::Test {
 // During a long action the parts of the window that need it are painted; a click the person gave
 // meanwhile waits for the action's end.
 TEST_F(Win32Controls, PaintingWhileBusyTakesNoInputAndRunsNoHandler) {
-  HWND button = front.handle(window.cancel);
+  HWND button = front.controlWindow(window.cancel);
   ASSERT_NE(button, nullptr);
   InvalidateRect(handle, nullptr, TRUE);  // as when a window moved off it
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -439,7 +439,7 @@ std::vector<COLORREF> boxPixels(HWND window, const ui::ImageBox& box) {
 TEST_F(Win32Controls, APicturePreviewIsBoundedWhateverTheFileHolds) {
   GameFolder folder;
   std::string past = bitmapFile(2, 2, 0, 0, 255);
-  past.resize(ui::ImageBox::largestFile + 1, '\0');
+  past.resize(ui::ImageBox::largestPreviewedFile + 1, '\0');
   const std::string wide = bitmapFile(1900, 1400, 0, 0, 255);
   enum Shows { Red, Words, Nothing, Anything };
   struct Case {

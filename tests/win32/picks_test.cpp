@@ -76,7 +76,7 @@ struct Person {
   }
 
   void step(const std::string& what) {
-    HWND combo = front.handle(days.day);
+    HWND combo = front.controlWindow(days.day);
     if (what == "alt+down") {
       send({key(VK_MENU, false), key(VK_DOWN, false), key(VK_DOWN, true), key(VK_MENU, true)});
     } else if (what.rfind("click:", 0) == 0) {
@@ -150,7 +150,7 @@ TEST(Win32Picks, EveryPickTheListShowsIsTheWindowsOnceAndTheNextClickGoesWhereIt
     front.flush();
     HWND window = front.window(days);
     SetForegroundWindow(window);
-    HWND combo = front.handle(days.day);
+    HWND combo = front.controlWindow(days.day);
     SetFocus(combo);
     Person person{days, front};
     person.settle();
@@ -163,7 +163,7 @@ TEST(Win32Picks, EveryPickTheListShowsIsTheWindowsOnceAndTheNextClickGoesWhereIt
     EXPECT_EQ(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0), FALSE) << steps;
     // The next click, on a button, is that button's.
     days.heard.clear();
-    person.clickAt(person.middleOf(front.handle(days.other)));
+    person.clickAt(person.middleOf(front.controlWindow(days.other)));
     person.settle();
     EXPECT_EQ(days.heard, std::vector<std::string>{"other"}) << steps;
     EXPECT_EQ(days.day.text(), c.held) << steps;

@@ -66,7 +66,7 @@ TEST(WindowTour, EveryWindowComesUpAndEachWayBackLeavesOnlyTheWindowsShown) {
       if (!up) continue;
       for (const ui::Control* control : forms[i]->controls()) {
         // A control covered whole by one above it is not shown (ui::covered).
-        HWND shown = front.handle(*control);
+        HWND shown = front.controlWindow(*control);
         if (shown && (IsWindowVisible(shown) != FALSE) != ui::onView(*control))
           wrong.insert(stop + ": " + tour::windowName(i) + " " + control->name() +
                        (ui::onView(*control) ? " is not up" : " is up"));
