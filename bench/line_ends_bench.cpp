@@ -118,8 +118,10 @@ std::string longNames(long count) {
 }
 
 void SearchLongNames(benchmark::State& state, const std::string& text) {
+  // The game folder first: the editor starts in the folder it is in.
+  const std::string dataSet = longNames(state.range(0));
   bench::Session s;
-  s.editor.form14.Text1.setText(longNames(state.range(0)));
+  s.editor.form14.Text1.setText(dataSet);
   s.editor.form14.Command2.click();
   Form12& list = s.editor.form12;
   if (list.wrestlerCount() != state.range(0)) state.SkipWithError("not loaded");
@@ -137,15 +139,11 @@ void SearchLongNamesLongText(benchmark::State& state) {
 }
 // Loading the same roster from the hub.
 void LongNamesLoad(benchmark::State& state) {
+  // The game folder first: the editor starts in the folder it is in.
+  const std::string dataSet = longNames(state.range(0));
   bench::Session s;
-  s.editor.form14.Text1.setText(longNames(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.editor.form12.hide();
-    s.editor.form14.show();
-    state.ResumeTiming();
-    s.editor.form14.Command2.click();
-  }
+  s.editor.form14.Text1.setText(dataSet);
+  bench::timeRosterLoads(s, state);
 }
 void SearchLongNamesShortText_Baseline(benchmark::State& state) { LongNamesLoad(state); }
 void SearchLongNamesLongText_Baseline(benchmark::State& state) { LongNamesLoad(state); }

@@ -27,13 +27,7 @@ void Load(benchmark::State& state, bench::Records records) {
   Session s;
   const std::size_t base = bench::heapInUse();
   bench::resetHeapPeak();
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.editor.form12.hide();
-    s.editor.form14.show();
-    state.ResumeTiming();
-    s.editor.form14.Command2.click();
-  }
+  bench::timeRosterLoads(s, state);
   if (s.editor.form12.wrestlerCount() != state.range(0)) state.SkipWithError("not loaded");
   bench::countMemory(state, base, "Data/wrestlers.vl1");
 }

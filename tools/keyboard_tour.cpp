@@ -300,33 +300,42 @@ void listKeepsTheRowClicked(Person& person) {
   }
 }
 
+// Opens the sample's "gcf.fed" from the new-game data into Step 1; false (the person told why)
+// when it did not get there.
+bool openSamplePromotion(Person& person) {
+  Editor& editor = person.editor;
+  if (!newGameData(person) || !person.click(editor.form14, "Edit The Promotions Files") ||
+      !person.click(editor.form1, "Edit an Existing Promotion") ||
+      !person.reached(editor.form2, "the promotion chooser"))
+    return false;
+  Form2& chooser = editor.form2;
+  for (int i = 0; i < chooser.File1.listCount(); ++i) {
+    if (chooser.File1.list(i) == "gcf.fed") chooser.File1.choose(i);
+  }
+  return person.click(chooser, "Edit This Promotion") && person.reached(editor.form3, "Step 1");
+}
+
+// The open promotion's lines, as the chooser holds them.
+std::vector<std::string> promotionLines(const Form2& chooser) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < chooser.List1.listCount(); ++i) lines.push_back(chooser.List1.list(i));
+  return lines;
+}
+
 // The image picker and the date calculator come up as the active window; Alt+F4 on them does what
 // their close box does (the picker's "Make No Changes", the calculator goes), never reaching the
 // page under them.
 void popUpsCloseByAltF4(Person& person) {
   Editor& editor = person.editor;
-  if (!newGameData(person) || !person.click(editor.form14, "Edit The Promotions Files") ||
-      !person.click(editor.form1, "Edit an Existing Promotion") ||
-      !person.reached(editor.form2, "the promotion chooser"))
-    return;
-  Form2& chooser = editor.form2;
-  for (int i = 0; i < chooser.File1.listCount(); ++i) {
-    if (chooser.File1.list(i) == "gcf.fed") chooser.File1.choose(i);
-  }
-  if (!person.click(chooser, "Edit This Promotion") || !person.reached(editor.form3, "Step 1"))
-    return;
-  const auto promotionLines = [&chooser] {
-    std::vector<std::string> lines;
-    for (int i = 0; i < chooser.List1.listCount(); ++i) lines.push_back(chooser.List1.list(i));
-    return lines;
-  };
-  const std::vector<std::string> before = promotionLines();
+  if (!openSamplePromotion(person)) return;
+  const std::vector<std::string> before = promotionLines(editor.form2);
   person.clickOn(editor.form3.Command3, "the logo's \"...\"");
   if (!editor.form16.visible()) return person.fail("the image picker did not come up");
   person.expectActive(editor.form16, "the image picker");
   person.pressAltF4();
   person.expect(!editor.form16.visible(), "Alt+F4 left the image picker up");
-  person.expect(promotionLines() == before, "Alt+F4 on the image picker changed the promotion");
+  person.expect(promotionLines(editor.form2) == before,
+                "Alt+F4 on the image picker changed the promotion");
   if (!person.reached(editor.form3, "Step 1, after Alt+F4 on the picker")) return;
   for (int step = 1; step < 6; ++step) {
     ui::Form* const pages[] = {&editor.form3, &editor.form4, &editor.form5, &editor.form6,
@@ -363,27 +372,13 @@ void scenarioChooser(Person& person) {
 // Escape on the image picker is its "Make No Changes".
 void imagePicker(Person& person) {
   Editor& editor = person.editor;
-  if (!newGameData(person) || !person.click(editor.form14, "Edit The Promotions Files") ||
-      !person.click(editor.form1, "Edit an Existing Promotion") ||
-      !person.reached(editor.form2, "the promotion chooser"))
-    return;
-  Form2& chooser = editor.form2;
-  for (int i = 0; i < chooser.File1.listCount(); ++i) {
-    if (chooser.File1.list(i) == "gcf.fed") chooser.File1.choose(i);
-  }
-  if (!person.click(chooser, "Edit This Promotion") || !person.reached(editor.form3, "Step 1"))
-    return;
-  const auto promotionLines = [&chooser] {
-    std::vector<std::string> lines;
-    for (int i = 0; i < chooser.List1.listCount(); ++i) lines.push_back(chooser.List1.list(i));
-    return lines;
-  };
-  const std::vector<std::string> before = promotionLines();
+  if (!openSamplePromotion(person)) return;
+  const std::vector<std::string> before = promotionLines(editor.form2);
   person.click(editor.form3, editor.form3.Command3.caption());
   if (!editor.form16.visible()) return person.fail("the image picker did not come up");
   person.press(editor.form16, ui::KeyEscape, "Escape");
   person.expect(!editor.form16.visible(), "Escape left the image picker up");
-  person.expect(promotionLines() == before, "Escape changed the promotion");
+  person.expect(promotionLines(editor.form2) == before, "Escape changed the promotion");
 }
 
 }  // namespace

@@ -205,6 +205,16 @@ Session::Session() {
   editor.form15.Command2.click();  // "Edit Data For New Games"
 }
 
+void timeRosterLoads(Session& s, benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.editor.form12.hide();
+    s.editor.form14.show();
+    state.ResumeTiming();
+    s.editor.form14.Command2.click();
+  }
+}
+
 std::unique_ptr<Session> openRoster(std::size_t n) {
   useGameFolder(n);
   auto session = std::make_unique<Session>();

@@ -68,6 +68,10 @@ struct Session {
 // An editor on the game folder of n wrestlers, with the wrestler list open.
 std::unique_ptr<Session> openRoster(std::size_t n);
 
+// Times loading the data set's roster from the hub ("Edit The Wrestlers File"), once an iteration;
+// going back to the hub between loads is not timed.
+void timeRosterLoads(Session& s, benchmark::State& state);
+
 // The roster size a benchmark runs at: its first argument.
 inline std::size_t sizeOf(const benchmark::State& state) {
   return static_cast<std::size_t>(state.range(0));
