@@ -57,15 +57,16 @@ void Form19::load() {
     // Something is there that can't be used: it is not called missing, and nothing is offered
     // to be made over it.
     ui::say(editor_.desktop,
-            "This scenario's scenario.txt file is there, but the editor can't use it: " +
-                state.reason + ".\r\n\r\nPut a plain scenario.txt file in its place.",
+            "This scenario's " + scenarioInfoFileName +
+                " file is there, but the editor can't use it: " + state.reason +
+                ".\r\n\r\nPut a plain " + scenarioInfoFileName + " file in its place.",
             ui::Icon::Exclamation);
     return;
   }
   if (state.what == common::PathState::Missing) {
     if (!ui::askYesNo(editor_.desktop,
-                      "There is no scenario.txt file for this scenario, would you like to create "
-                      "one?"))
+                      "There is no " + scenarioInfoFileName +
+                          " file for this scenario, would you like to create one?"))
       return;
     scenarioname.setCaption("Enter a title here.");
     scenariodesc.setCaption("Enter a description here.");
@@ -74,7 +75,8 @@ void Form19::load() {
     std::vector<std::string> lines;
     const common::IoStatus read = common::readFirstLines(path, 3, lines);
     if (!read) {
-      ui::say(editor_.desktop, "The scenario.txt file could not be read.\r\n\r\n" + read.error,
+      ui::say(editor_.desktop,
+              "The " + scenarioInfoFileName + " file could not be read.\r\n\r\n" + read.error,
               ui::Icon::Exclamation);
       return;
     }
@@ -129,14 +131,14 @@ std::optional<ui::UnsavedWork> Form19::unsavedWork() {
 void Form19::Command4_Click() {
   const std::string path = editor_.dataFile(scenarioInfoFileName);
   // On failure the texts stay in the window, so nothing typed is lost.
-  if (!ui::saveFile(editor_.desktop, path, fileStamp_,
-                    [&](common::WriteMode mode, common::FileStamp* written) {
-                      return common::writeLines(path,
-                                                {scenarioname.caption(), scenariodesc.caption(),
-                                                 scenariocreator.caption()},
-                                                mode, written);
-                    },
-                    {"The scenario.txt file could not be saved.", ui::Icon::Exclamation, ""}))
+  if (!ui::saveFile(
+          editor_.desktop, path, fileStamp_,
+          [&](common::WriteMode mode, common::FileStamp* written) {
+            return common::writeLines(
+                path, {scenarioname.caption(), scenariodesc.caption(), scenariocreator.caption()},
+                mode, written);
+          },
+          {"The " + scenarioInfoFileName + " file could not be saved.", ui::Icon::Exclamation, ""}))
     return;
   editor_.form14.show();
   hide();

@@ -373,7 +373,7 @@ void Form15::createscenario(const std::string& name) {
     std::string message = "The scenario could not be created.\r\n\r\n" + status.error;
     const std::string folder = common::workingFolder() + "\\Scenarios\\" + name;
     if (!common::removeEmptyFolder(folder))
-      message += "\r\n\r\nThe folder " + folder + " could not be removed again.";
+      message += "\r\n\r\nThe folder " + common::shownPath(folder) + " could not be removed again.";
     ui::say(editor_.desktop, message, ui::Icon::Exclamation);
     return;
   }

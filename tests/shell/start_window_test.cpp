@@ -379,6 +379,47 @@ TEST(StartWindowSavedGames, ListsFirstLinesAndOpensTheChosenFolder) {
   EXPECT_TRUE(inMenuMode(start));
 }
 
+// Saved games whose first lines differ only in a character that can't be seen read apart in the
+// list, each opens its own folder, and a message names the line as the list shows it.
+TEST(StartWindowSavedGames, FirstLinesThatWouldReadAlikeAreListedMarkedAndEachOpensAsItself) {
+  Session s;
+  s.folder.makeFolder("save 1");
+  s.folder.makeFolder(
+      "save\xC2\xA0"
+      "1");  // a no-break space, in UTF-8
+  s.folder.writeBytes("a.sav", "save 1\r\n");
+  s.folder.writeBytes("b.sav",
+                      "save\xA0"
+                      "1\r\n");  // the game's code page
+  s.folder.writeBytes("c.sav", "gone\xAD\r\n");
+  s.startWithNewGameData();
+  Form15& start = s.editor.form15;
+  start.Command5.click();
+  ASSERT_EQ(start.List1.items(),
+            (std::vector<std::string>{"save 1", "save<U+00A0>1", "gone<U+00AD>"}));
+
+  const struct {
+    std::string shown, opened;
+  } cases[] = {{"save 1", "\\save 1\\"},
+               {"save<U+00A0>1",
+                "\\save\xA0"
+                "1\\"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    shelltest::openSavedGame(s.editor, c.shown);
+    EXPECT_TRUE(s.desktop.dialogs().empty());
+    ASSERT_TRUE(s.editor.form14.visible());
+    EXPECT_EQ(s.editor.dataSetDir(), c.opened);
+    s.editor.form14.Command3.click();  // "Back To Menu"
+  }
+  shelltest::openSavedGame(s.editor, "gone<U+00AD>");
+  ASSERT_EQ(s.desktop.dialogs().size(), 1u);
+  EXPECT_NE(s.desktop.last().text.find("There is no saved game folder named \"gone<U+00AD>\""),
+            std::string::npos)
+      << s.desktop.last().text;
+  EXPECT_FALSE(s.editor.form14.visible());
+}
+
 struct BadSaveCase {
   const char* what;
   std::string savBytes;
