@@ -49,24 +49,41 @@ std::size_t lineEnd(const char* bytes, std::size_t from, std::size_t size) {
   return i;
 }
 
-// How many LFs bytes[0, size) holds. Where the processor can, sixteen bytes are looked at a time,
-// each lane counting its own LFs for up to 255 blocks before the lanes are added up.
-std::size_t lineFeeds(const char* bytes, std::size_t size) {
+// How many line ends bytes[0, size) holds: every LF, and every CR not followed by an LF (a CR LF
+// pair is one end). `crPending` carries a CR at the very end of the bytes to the next call, which
+// decides whether it was a pair; at the end of the file a CR still pending is an end of its own.
+// Where the processor can, sixteen bytes are looked at a time (each beside the byte after it),
+// each lane counting its own ends for up to 255 blocks before the lanes are added up.
+std::size_t lineEnds(const char* bytes, std::size_t size, bool& crPending) {
   std::size_t count = 0, i = 0;
+  if (size == 0) return 0;
+  if (crPending && bytes[0] != '\n') ++count;
+  crPending = false;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n'), zero = _mm_setzero_si128();
-  while (i + 16 <= size) {
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  while (i + 17 <= size) {
     __m128i lanes = zero;
-    for (int blocks = 0; blocks < 255 && i + 16 <= size; ++blocks, i += 16) {
+    for (int blocks = 0; blocks < 255 && i + 17 <= size; ++blocks, i += 16) {
       const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-      lanes = _mm_sub_epi8(lanes, _mm_cmpeq_epi8(block, lf));  // a match is -1
+      const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1));
+      const __m128i bareCr = _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(block, cr));
+      lanes = _mm_sub_epi8(lanes, _mm_or_si128(_mm_cmpeq_epi8(block, lf), bareCr));  // -1 an end
     }
     const __m128i sums = _mm_sad_epu8(lanes, zero);
     count += static_cast<std::size_t>(_mm_cvtsi128_si32(sums)) +
              static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums)));
   }
 #endif
-  for (; i < size; ++i) count += bytes[i] == '\n' ? 1 : 0;
+  for (; i < size; ++i) {
+    if (bytes[i] == '\n') {
+      ++count;
+    } else if (bytes[i] == '\r') {
+      if (i + 1 == size)
+        crPending = true;
+      else if (bytes[i + 1] != '\n')
+        ++count;
+    }
+  }
   return count;
 }
 
@@ -242,22 +259,23 @@ IoStatus readWhole(const std::string& pathText, Expect&& expect, Take&& take, Re
     }
   };
 
-  // A line for each LF, and one for a last line without one (only a bare CR before the last line
-  // makes more).
-  std::size_t feeds = 0, bytes = 0;
+  // A line for each line end, and one for a last line without one.
+  std::size_t ends = 0, bytes = 0;
+  bool crPending = false;
   char last = '\n';
   {
     native::Reader file;
     std::string shown;
     if (IoStatus status = openForReading(pathText, file, shown); !status) return status;
     IoStatus counted = eachBlock(file, shown, [&](const char* data, std::size_t size) {
-      feeds += lineFeeds(data, size);
+      ends += lineEnds(data, size, crPending);
       bytes += size;
       last = data[size - 1];
     });
     if (!counted) return counted;
   }
-  const std::size_t lines = feeds + (last != '\n' ? 1 : 0);
+  if (crPending) ++ends;
+  const std::size_t lines = ends + (last != '\n' && last != '\r' ? 1 : 0);
   if (lines > mostLines)
     return IoStatus::failure(tooManyLinesMessage(pathText, lines, bytes, mostLines));
   expect(lines, bytes);

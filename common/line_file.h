@@ -76,12 +76,12 @@ IoStatus readLines(const std::string& pathText, std::vector<std::string>& lines,
                    ReadInfo* info = nullptr);
 
 // Reads the whole file as readLines does, but keeps no list of lines: `expect` is told first about
-// how many lines follow (exactly, unless a bare CR ends a line before the last; then more follow)
-// and how many bytes the file holds, before any line is taken, then `take` is handed each line in
-// order (its bytes live only during the call). For data kept in lists of its own, read without a
-// copy of every line in between. The file is read `block` bytes at a time (a line, or a CR LF
-// pair, may be split between two blocks), so no more than a block of it is held at once.
-// Memory running out in `take` throws FileTooLarge.
+// how many lines follow (exactly, every kind of line end counted, unless the file changes between
+// the count and the reading) and how many bytes the file holds, before any line is taken, then
+// `take` is handed each line in order (its bytes live only during the call). For data kept in lists
+// of its own, read without a copy of every line in between. The file is read `block` bytes at a
+// time (a line, or a CR LF pair, may be split between two blocks), so no more than a block of it is
+// held at once. Memory running out in `take` throws FileTooLarge.
 IoStatus forEachLine(const std::string& pathText,
                      const std::function<void(std::size_t lines, std::size_t bytes)>& expect,
                      const std::function<void(std::string_view)>& take, ReadInfo* info = nullptr,

@@ -160,6 +160,40 @@ TEST(ReadLines, TheLinesOfALargeFileAreForetoldExactly) {
   EXPECT_EQ(handed, count);
 }
 
+// A reader's limit of lines holds whatever ends the lines: a file of its most lines is read, one
+// of a line more is refused before any line is kept, with its lines and bytes told. Bare CRs count
+// as the lines they end, so a file of nothing but CRs is refused by its count too.
+TEST(ReadLines, TheMostLinesAreReadAndOneMoreIsRefusedWhateverEndsThem) {
+  GameFolder game;
+  constexpr std::size_t most = 1000;
+  for (const std::string end : {"\n", "\r\n", "\r"}) {
+    for (const std::size_t count : {most, most + 1}) {
+      SCOPED_TRACE(testing::PrintToString(end) + " x " + std::to_string(count));
+      std::string bytes;
+      for (std::size_t i = 0; i < count; ++i) bytes += end;
+      game.writeBytes("Data/ends.txt", bytes);
+      const std::string path = game.pathText("Data\\ends.txt");
+      common::TextList lines = common::TextList::from({"stale"});
+      const common::IoStatus status = readLines(path, lines, most);
+      bool told = false;
+      const common::IoStatus handed = common::forEachLine(
+          path, most, [&](std::size_t foretold, std::size_t) { told = foretold == count; },
+          [](std::string_view) {});
+      if (count <= most) {
+        EXPECT_TRUE(status.ok) << status.error;
+        EXPECT_EQ(lines.strings(), Lines(count, ""));
+        EXPECT_TRUE(handed.ok) << handed.error;
+        EXPECT_TRUE(told);
+      } else {
+        EXPECT_EQ(status.error, common::tooManyLinesMessage(path, count, bytes.size(), most));
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(handed.error, status.error);
+        EXPECT_FALSE(told);
+      }
+    }
+  }
+}
+
 TEST(ReadFirstLines, ReadsAtMostTheLinesAskedFor) {
   GameFolder game;
   game.writeBytes("Data/five.txt", "0\r\n1\n2\r3\r\n4");
