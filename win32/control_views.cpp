@@ -597,8 +597,7 @@ bool ControlView::sync() {
     shown_ = false;
     return false;
   }
-  const RECT place =
-      designRect(control_.left(), control_.top(), control_.width(), control_.height());
+  const RECT place = designRect(control_);
   if (!EqualRect(&place, &placed_)) {
     const RECT where = placeFor(place);
     MoveWindow(window_, where.left, where.top, where.right - where.left, where.bottom - where.top,
