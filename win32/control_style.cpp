@@ -4,9 +4,10 @@
 
 namespace win {
 
-RECT designRect(int left, int top, int width, int height) {
-  return {FrontEnd::scaled(left), FrontEnd::scaled(top), FrontEnd::scaled(left + width),
-          FrontEnd::scaled(top + height)};
+RECT designRect(const ui::Control& control) {
+  return {FrontEnd::scaled(control.left()), FrontEnd::scaled(control.top()),
+          FrontEnd::scaled(control.left() + control.width()),
+          FrontEnd::scaled(control.top() + control.height())};
 }
 
 COLORREF colorOf(ui::Color color) {

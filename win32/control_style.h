@@ -7,8 +7,8 @@
 
 namespace win {
 
-// A place in the designs' pixels, in the screen's (FrontEnd::scaled).
-RECT designRect(int left, int top, int width, int height);
+// A control's place, in the designs' pixels, in the screen's (FrontEnd::scaled).
+RECT designRect(const ui::Control& control);
 
 // 0x00BBGGRR as a GDI colour; the system colours (ui::isSystemColor) are the button face.
 COLORREF colorOf(ui::Color color);

@@ -52,6 +52,11 @@ std::wstring withLineBreaks(const std::string& bytes) {
   return text;
 }
 
+// Ctrl or Alt is held down: the key is a command, not typing.
+bool commandHeld() {
+  return (GetKeyState(VK_CONTROL) & 0x8000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0;
+}
+
 // The keys the windows are told of, by their Windows key codes: Return, the digits (also on the
 // numeric pad), the letters, the function keys, and the keys that move and edit.
 bool reportedKey(int key) {
@@ -67,8 +72,7 @@ bool reportedKey(int key) {
 // byte for).
 int typedPick(ui::TypeAhead& typeAhead, wchar_t typed, LONG time, int count,
               const std::function<std::string(int)>& item, int current) {
-  if (typed < L' ' || (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000))
-    return ui::TypeAhead::noLetter;
+  if (typed < L' ' || commandHeld()) return ui::TypeAhead::noLetter;
   const std::wstring one(1, typed);
   if (!unfitCharacters(one).empty()) return ui::TypeAhead::noLetter;
   const std::string byte = fromWide(one);
@@ -192,8 +196,7 @@ class TextView : public ControlView {
     const bool typing = (key >= '0' && key <= 'Z') || key == VK_SPACE ||
                         (key >= VK_NUMPAD0 && key <= VK_DIVIDE) ||
                         (key >= VK_OEM_1 && key <= VK_OEM_8);
-    const bool command = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
-    if (typing && !command && !box_.locked() && !ui::fitsBox(box_.text().size()))
+    if (typing && !commandHeld() && !box_.locked() && !ui::fitsBox(box_.text().size()))
       refuse(ui::tooLongMessage(box_.text().size()));
     return false;
   }
@@ -519,9 +522,7 @@ class ScrollView : public ControlView {
   // The keys move the bar as ui::scrollKey says.
   bool keyDown(int key) override {
     int value = 0;
-    if ((GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000) ||
-        !ui::scrollKey(bar_, key, value))
-      return false;
+    if (commandHeld() || !ui::scrollKey(bar_, key, value)) return false;
     act([this, value] { bar_.scrollTo(value); });
     return true;
   }
@@ -597,8 +598,7 @@ bool ControlView::sync() {
     shown_ = false;
     return false;
   }
-  const RECT place =
-      designRect(control_.left(), control_.top(), control_.width(), control_.height());
+  const RECT place = designRect(control_);
   if (!EqualRect(&place, &placed_)) {
     const RECT where = placeFor(place);
     MoveWindow(window_, where.left, where.top, where.right - where.left, where.bottom - where.top,

@@ -47,7 +47,7 @@ void drawDecoration(HDC dc, const ui::Control& control) {
     DeleteObject(pen);
     return;
   }
-  const RECT box = designRect(control.left(), control.top(), control.width(), control.height());
+  const RECT box = designRect(control);
   if (dynamic_cast<const ui::Shape*>(&control)) {
     if (control.backColor() != ui::noColor) {
       HBRUSH fill = CreateSolidBrush(colorOf(control.backColor()));
@@ -106,7 +106,7 @@ void drawDecoration(HDC dc, const ui::Control& control) {
 
 void drawPictureText(HDC dc, const ui::ImageBox& image, const std::string& text) {
   const std::wstring shown = shownWide(text);
-  RECT room = designRect(image.left(), image.top(), image.width(), image.height());
+  RECT room = designRect(image);
   InflateRect(&room, -FrontEnd::scaled(4), -FrontEnd::scaled(4));
   HGDIOBJ old = SelectObject(dc, FrontEnd::font(FrontEnd::fontPixels(image), false));
   SetBkMode(dc, TRANSPARENT);

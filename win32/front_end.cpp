@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "win32/control_style.h"
 #include "win32/control_views.h"
 #include "win32/drawn_controls.h"
 #include "win32/fonts.h"
@@ -617,8 +618,7 @@ void FrontEnd::paint(FormState& state, HDC dc) {
   // The focus ring round the label with the focus, while the window has it.
   if (const ui::Label* label = state.focusedLabel;
       label && ui::onView(*label) && GetFocus() == state.window) {
-    RECT ring{scaled(label->left()), scaled(label->top()), scaled(label->left() + label->width()),
-              scaled(label->top() + label->height())};
+    RECT ring = designRect(*label);
     DrawFocusRect(buffer, &ring);
   }
   BitBlt(dc, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
@@ -639,16 +639,14 @@ void FrontEnd::loadPicture(ControlState& state) {
     state.picture = previewPicture(path, state.pictureSource.stamp().size, size.cx, size.cy,
                                    state.pictureRefused);
   if (FormState* form = stateOf(&image.form()); form && form->window) {
-    const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
-                   scaled(image.top() + image.height())};
+    const RECT box = designRect(image);
     InvalidateRect(form->window, &box, FALSE);
   }
 }
 
 void FrontEnd::drawPicture(HDC dc, const ControlState& state) {
   const auto& image = static_cast<const ui::ImageBox&>(*state.control);
-  const RECT box{scaled(image.left()), scaled(image.top()), scaled(image.left() + image.width()),
-                 scaled(image.top() + image.height())};
+  const RECT box = designRect(image);
   // Stretched over the box, as the windows lay their pictures out (it was decoded at the box's
   // size); one that is not a picture shows nothing.
   if (state.picture) drawStretched(dc, state.picture, box);
