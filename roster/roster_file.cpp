@@ -55,7 +55,7 @@ common::IoStatus readRosterColumns(const std::string& pathText, ColumnValues& va
     common::IoStatus status = common::forEachLine(
         pathText,
         [&](std::size_t lines, std::size_t bytes) {
-          if (lines / fieldCount > mostWrestlers) throw TooMany{lines / fieldCount, bytes};
+          if (lines > mostLines) throw TooMany{lines / fieldCount, bytes};
           expected = lines / fieldCount + 1;
           for (common::TextList& column : values) column.reserve(expected + expected / 4 + 16, 0);
         },

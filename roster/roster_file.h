@@ -83,6 +83,9 @@ common::IoStatus readRoster(const std::string& pathText, Roster& roster);
 // The most wrestlers a roster file may hold to be opened: sixty times what the game reads, and few
 // enough to load, sort and save at once. A larger one is refused before its values are kept.
 inline constexpr std::size_t mostWrestlers = 2000000;
+// The most lines such a file may have: its wrestlers' records, and less than one record more (a
+// last record cut short, or stray line ends after the last one).
+inline constexpr std::size_t mostLines = (mostWrestlers + 1) * fieldCount - 1;
 
 // A roster held as one list per field, each list its own: values[f][i] is field f of wrestler i.
 // Each list keeps its values compactly (one buffer of bytes a list).

@@ -109,7 +109,7 @@ std::string contractExpiries(const std::string& dataSetDir, const common::WalkDa
   };
   // A roster the wrestler list would refuse is not checked either.
   const common::IoStatus status = common::forEachLine(
-      path, roster_file::mostWrestlers * roster_file::fieldCount, [](std::size_t, std::size_t) {},
+      path, roster_file::mostLines, [](std::size_t, std::size_t) {},
       [&](std::string_view line) {
         if (++lines % ui::busyStep == 0) desktop.stillBusy();
         if (held == roster_file::names) name.assign(line);

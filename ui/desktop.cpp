@@ -4,6 +4,7 @@
 #include <new>
 #include <string>
 
+#include "common/line_file.h"
 #include "common/number_text.h"
 #include "common/paths.h"
 
@@ -69,7 +70,7 @@ void tellTooLarge(Desktop& desktop, const std::string& pathText) {
   say(desktop,
       "The file \"" + common::shownPath(pathText) + "\" is too large to open: it holds " +
           common::groupedCount(bytes) + " bytes (" +
-          std::to_string((bytes + 512 * 1024) / (1024 * 1024)) +
+          std::to_string((bytes + common::megabyte / 2) / common::megabyte) +
           " MB), more than the memory the editor can have.\r\n\r\nNothing has been changed.",
       Icon::Exclamation);
 }
